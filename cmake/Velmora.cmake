@@ -1,9 +1,13 @@
-# Adds every immediate child folder of ROOT that has a CMakeLists.txt, in name order.
+# Adds every immediate child folder of ROOT that has a CMakeLists.txt, in name order. VELMORA_ONLY, a
+# regular expression, limits a working build to the folders it matches (tests/engine/core, engine/...).
 function(velmora_add_subdirectories root)
   file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/${root}"
        "${CMAKE_CURRENT_SOURCE_DIR}/${root}/*")
   list(SORT children)
   foreach(child IN LISTS children)
+    if(VELMORA_ONLY AND NOT "${root}/${child}" MATCHES "${VELMORA_ONLY}")
+      continue()
+    endif()
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${root}/${child}/CMakeLists.txt")
       add_subdirectory("${root}/${child}")
     endif()

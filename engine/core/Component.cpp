@@ -1,0 +1,41 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner->transform(); }
+const std::string& Component::name() const { return owner->name; }
+const std::string& Component::tag() const { return owner->tag; }
+bool Component::CompareTag(std::string_view t) const { return owner->tag == t; }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    owner->engine().RefreshActivation(*this);
+}
+
+void Component::Update() { owner->engine().SkipHook(*this, Hook::Update); }
+void Component::LateUpdate() { owner->engine().SkipHook(*this, Hook::LateUpdate); }
+void Component::FixedUpdate() { owner->engine().SkipHook(*this, Hook::FixedUpdate); }
+
+RoutineHandle Component::StartRoutine(Routine routine, std::source_location where) {
+    if (!owner->activeInHierarchy() || destroying) {
+        Log::Error("Routine ({}:{}) could not start: '{}' is inactive", where.file_name(), where.line(), owner->name);
+        return {};
+    }
+    return owner->engine().routines().Start(std::move(routine), id().Key(), where);
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (handle) owner->engine().routines().Stop(handle);
+    handle = {};
+}
+
+void Component::StopAllRoutines() { owner->engine().routines().StopOwner(id().Key()); }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A subsystem that takes part in the frame (input, physics, tweens, rendering...). The core knows only
+// this interface; each library adds its module to the engine when first used.
+namespace engine {
+
+class GameObject;
+
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void BeginFrame() {}              // input is read
+    virtual void FixedStep(float /*dt*/) {}   // after FixedUpdate: physics and its contact notices
+    virtual void AfterLateUpdate() {}         // tweens
+    virtual void BeforeRender() {}            // visibility notices
+    virtual void Render() {}
+    virtual void EndFrame() {}                // after end-of-frame routines and destruction
+    virtual void SceneUnloaded() {}           // the non-persistent objects are gone
+};
+
+}  // namespace engine
