@@ -30,6 +30,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
 
     ObjectId Id() const { return id; }
+    ObjectId& IdSlot() { return id; }  // for document loaders that resolve references late
     void Reset() { id = {}; }
     // A reference made from an id; the caller vouches that the id names a T.
     static Ref FromId(ObjectId id) {

@@ -1,0 +1,111 @@
+#include "engine/json/JsonValue.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace engine {
+
+void ReadContext::Error(const JsonIn& at, std::string_view message) {
+    ++errors;
+    Log::Error("{} at {}: {}", source, at.path().empty() ? "/" : at.path(), message);
+}
+
+void ReadContext::DeferReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*)(Object*)) {
+    if (ObjectId id = ParseIdReference(reference)) {
+        *slot = id;
+        return;
+    }
+    Error(at, "references to objects ('" + reference + "') are not allowed here");
+}
+
+bool JsonIn::IsNull() const { return node && node->is_null(); }
+bool JsonIn::IsBool() const { return node && node->is_boolean(); }
+bool JsonIn::IsNumber() const { return node && node->is_number(); }
+bool JsonIn::IsString() const { return node && node->is_string(); }
+bool JsonIn::IsArray() const { return node && node->is_array(); }
+bool JsonIn::IsObject() const { return node && node->is_object(); }
+bool JsonIn::Bool() const { return IsBool() && node->get<bool>(); }
+double JsonIn::Number() const { return IsNumber() ? node->get<double>() : 0.0; }
+int64_t JsonIn::Integer() const {
+    if (!IsNumber()) return 0;
+    return node->is_number_integer() ? node->get<int64_t>() : int64_t(node->get<double>());
+}
+std::string JsonIn::String() const { return IsString() ? node->get<std::string>() : std::string(); }
+size_t JsonIn::Size() const { return node && (node->is_array() || node->is_object()) ? node->size() : 0; }
+
+JsonIn JsonIn::At(size_t index) const {
+    const Json* child = IsArray() && index < node->size() ? &(*node)[index] : nullptr;
+    return JsonIn(child, *ctx, path_ + "/" + std::to_string(index));
+}
+
+JsonIn JsonIn::Member(std::string_view key) const {
+    const Json* child = nullptr;
+    if (IsObject()) {
+        auto it = node->find(key);
+        if (it != node->end()) child = &*it;
+    }
+    return JsonIn(child, *ctx, path_ + "/" + std::string(key));
+}
+
+void JsonIn::ForEachMember(const std::function<void(const std::string&, const JsonIn&)>& visit) const {
+    if (!IsObject()) return;
+    for (auto it = node->begin(); it != node->end(); ++it) visit(it.key(), JsonIn(&it.value(), *ctx, path_ + "/" + it.key()));
+}
+
+std::string WriteContext::ReferenceText(ObjectId id) const {
+    return "#" + std::to_string(id.index) + ":" + std::to_string(id.generation);
+}
+
+void JsonOut::Bool(bool v) { *node = v; }
+void JsonOut::Number(double v) { *node = v; }
+void JsonOut::Integer(int64_t v) { *node = v; }
+void JsonOut::String(std::string_view v) { *node = std::string(v); }
+void JsonOut::Null() { *node = nullptr; }
+void JsonOut::MakeArray() { *node = Json::array(); }
+void JsonOut::MakeObject() { *node = Json::object(); }
+JsonOut JsonOut::Append() {
+    if (!node->is_array()) *node = Json::array();
+    node->push_back(nullptr);
+    return JsonOut(node->back(), ctx);
+}
+JsonOut JsonOut::Member(std::string_view key) {
+    if (!node->is_object()) *node = Json::object();
+    return JsonOut((*node)[std::string(key)], ctx);
+}
+const WriteContext& JsonOut::context() const {
+    static const WriteContext plain;
+    return ctx ? *ctx : plain;
+}
+
+bool ParseJson(std::string_view text, Json& out, const std::string& source) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("{}: malformed JSON: {}", source, e.what());
+        return false;
+    }
+}
+
+JsonDocument::JsonDocument() : json(std::make_unique<Json>()) {}
+JsonDocument::~JsonDocument() = default;
+bool JsonDocument::Parse(std::string_view text, const std::string& source) { return ParseJson(text, *json, source); }
+std::string JsonDocument::Dump() const { return json->dump(); }
+
+std::string DumpJson(const Json& value, int indent) { return value.dump(indent); }
+
+ObjectId ParseIdReference(std::string_view text) {
+    if (text.size() < 4 || text[0] != '#') return {};
+    size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return {};
+    ObjectId id;
+    auto a = std::from_chars(text.data() + 1, text.data() + colon, id.index);
+    auto b = std::from_chars(text.data() + colon + 1, text.data() + text.size(), id.generation);
+    if (a.ec != std::errc() || b.ec != std::errc() || b.ptr != text.data() + text.size()) return {};
+    return id;
+}
+
+}  // namespace engine
