@@ -76,6 +76,10 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     object->transform().root()->gameObject()->persistent = true;
 }
 
+void Engine::MoveToActiveScene(GameObject* root) {
+    if (root && !root->transform().parent()) root->persistent = false;
+}
+
 void Engine::Reissue(GameObject& object) {
     object.VisitTree(true, [&](const GameObject& node) {
         auto& go = const_cast<GameObject&>(node);

@@ -35,6 +35,7 @@ public:
     void Destroy(Object* target, float delaySeconds = 0);  // at the end of the frame; twice is harmless
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject* object);
+    void MoveToActiveScene(GameObject* root);  // undoes DontDestroyOnLoad for a root object
     Object* Resolve(ObjectId id) const { return registry.Resolve(id); }
     ObjectId Register(Object* object) { return object->id_ = registry.Register(object); }
     // A recycled object is a new one to every old reference (pools).
