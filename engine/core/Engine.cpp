@@ -202,11 +202,15 @@ void Engine::LoadScene(std::string name) {
 void Engine::SwitchSceneIfRequested() {
     if (!sceneRequested) return;
     sceneRequested = false;
+    LoadSceneNow(pendingScene);
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
     std::vector<Transform*> snapshot = roots;
     for (Transform* t : snapshot)
         if (!t->gameObject()->persistent) DestroyObjectNow(*t->gameObject());
     for (auto& m : modules) m->SceneUnloaded();
-    activeScene = pendingScene;
+    activeScene = name;
     if (!sceneLoader) Log::Error("Scene '{}' cannot load: no scene loader is set", activeScene);
     else if (!sceneLoader(activeScene)) Log::Error("Scene '{}' failed to load", activeScene);
 }

@@ -89,6 +89,7 @@ public:
 
     // --- scenes ---
     void LoadScene(std::string name);  // replaces the scene at the end of the frame
+    void LoadSceneNow(const std::string& name);  // at once: for start-up, outside any frame
     const std::string& ActiveSceneName() const { return activeScene; }
     void SetSceneLoader(SceneLoader loader) { sceneLoader = std::move(loader); }
 

@@ -1,0 +1,54 @@
+#include "engine/app/Application.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/json/Record.h"
+#include "engine/prefs/Prefs.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+std::filesystem::path Application::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+    return std::filesystem::current_path() / "velmora-data";
+}
+
+Application::Application(ApplicationOptions options) : opts(std::move(options)), engineInstance(std::make_unique<Engine>()) {
+    if (opts.dataDir.empty()) opts.dataDir = DefaultDataDir();
+    engineInstance->dataDirectory = opts.dataDir;
+    if (!opts.resourceDir.empty()) Resources::SetRoot(opts.resourceDir);
+    if (opts.seed) Random::InitState(*opts.seed);
+    Prefs::Open(opts.dataDir);
+    UseSceneDocuments(*engineInstance);
+    if (auto text = Resources::Load<TextAsset>("Json/Application")) FromJson(text->text, appConfig, "Json/Application");
+    if (!opts.firstScene.empty()) appConfig.firstScene = opts.firstScene;
+}
+
+Application::~Application() {
+    engineInstance.reset();  // components' quit and destroy hooks may still save
+    Prefs::Close();
+}
+
+int64_t Application::Run(AppHost& host) {
+    Engine& e = *engineInstance;
+    host.Attach(e);
+    e.LoadSceneNow(appConfig.firstScene);
+    int64_t frames = 0;
+    while ((opts.frames < 0 || frames < opts.frames) && !e.QuitRequested()) {
+        if (!host.PumpEvents(e)) break;
+        e.Frame(host.FrameDelta());
+        host.Present();
+        ++frames;
+    }
+    if (!opts.screenshot.empty() && !host.SaveScreenshot(opts.screenshot))
+        Log::Warning("No screenshot was written to {}", opts.screenshot.string());
+    e.NotifyApplicationQuit();
+    return frames;
+}
+
+}  // namespace engine
