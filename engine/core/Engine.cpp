@@ -209,7 +209,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     std::vector<Transform*> snapshot = roots;
     for (Transform* t : snapshot)
         if (!t->gameObject()->persistent) DestroyObjectNow(*t->gameObject());
-    for (auto& m : modules) m->SceneUnloaded();
+    ForEachModule([&](EngineModule& m) { m.SceneUnloaded(); });
     activeScene = name;
     if (!sceneLoader) Log::Error("Scene '{}' cannot load: no scene loader is set", activeScene);
     else if (!sceneLoader(activeScene)) Log::Error("Scene '{}' failed to load", activeScene);

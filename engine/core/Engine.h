@@ -132,6 +132,10 @@ private:
     void ProcessDestroyQueue();
     void SwitchSceneIfRequested();
     template <class F> void ForEachActiveComponent(F&& f);
+    // By index: a hook may add a module (made on first use), which must not upset the loop.
+    template <class F> void ForEachModule(F&& f) {
+        for (size_t i = 0; i < modules.size(); ++i) f(*modules[i]);
+    }
 
     ObjectRegistry registry;
     std::vector<std::unique_ptr<GameObject>> owned;  // every object, in no particular order

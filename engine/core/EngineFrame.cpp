@@ -118,7 +118,7 @@ void Engine::FixedSteps() {
         timeState.inFixedStep = true;
         timeState.deltaTime = dt;
         RunList(Hook::FixedUpdate);
-        for (auto& m : modules) m->FixedStep(dt);
+        ForEachModule([&](EngineModule& m) { m.FixedStep(dt); });
         fixedAccumulator -= dt;
         timeState.fixedTime += dt;
     }
@@ -149,20 +149,20 @@ void Engine::Frame(double realDeltaSeconds) {
     ++t.frameCount;
     routineClock = {t.time, t.realtimeSinceStartup, t.frameCount};
 
-    for (auto& m : modules) m->BeginFrame();
+    ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
     RunStarts();
     FixedSteps();
     RunList(Hook::Update);
     scheduler.RunDue();
     RunList(Hook::LateUpdate);
-    for (auto& m : modules) m->AfterLateUpdate();
-    for (auto& m : modules) m->BeforeRender();
-    for (auto& m : modules) m->Render();
+    ForEachModule([&](EngineModule& m) { m.AfterLateUpdate(); });
+    ForEachModule([&](EngineModule& m) { m.BeforeRender(); });
+    ForEachModule([&](EngineModule& m) { m.Render(); });
     scheduler.RunEndOfFrame();
     ProcessDestroyQueue();
     SwitchSceneIfRequested();
     CompactLists();
-    for (auto& m : modules) m->EndFrame();
+    ForEachModule([&](EngineModule& m) { m.EndFrame(); });
 }
 
 }  // namespace engine
