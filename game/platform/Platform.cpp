@@ -1,0 +1,44 @@
+#include "game/platform/Platform.h"
+
+#include "game/platform/LocalConsentService.h"
+#include "game/platform/SystemPlatformInfo.h"
+
+#include "engine/core/Engine.h"
+
+namespace velmora {
+namespace {
+
+struct PlatformServices : engine::EngineModule {
+    std::shared_ptr<PlatformInfo> info;
+    std::shared_ptr<ConsentService> consent;
+};
+
+// Outside a running engine (tools, early start-up) one process-wide set serves.
+PlatformServices& Services() {
+    static PlatformServices detached;
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    return e ? e->GetOrAddModule<PlatformServices>() : detached;
+}
+
+}  // namespace
+
+PlatformInfo& Platform::Info() {
+    PlatformServices& s = Services();
+    if (!s.info) {
+        engine::Engine* e = engine::Engine::CurrentOrNull();
+        s.info = std::make_shared<SystemPlatformInfo>(e ? e->dataDirectory : std::filesystem::path());
+    }
+    return *s.info;
+}
+
+void Platform::SetInfo(std::shared_ptr<PlatformInfo> info) { Services().info = std::move(info); }
+
+ConsentService& Platform::Consent() {
+    PlatformServices& s = Services();
+    if (!s.consent) s.consent = std::make_shared<LocalConsentService>();
+    return *s.consent;
+}
+
+void Platform::SetConsent(std::shared_ptr<ConsentService> consent) { Services().consent = std::move(consent); }
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+// Where the game reaches the platform's services. Each running engine has its own set (fresh per test);
+// until one is given, the real one (or the shipped stand-in) is made on first use.
+#include "game/platform/ConsentService.h"
+#include "game/platform/PlatformInfo.h"
+
+#include <memory>
+
+namespace velmora {
+
+class Platform {
+public:
+    static PlatformInfo& Info();
+    static void SetInfo(std::shared_ptr<PlatformInfo> info);
+    static ConsentService& Consent();
+    static void SetConsent(std::shared_ptr<ConsentService> consent);
+};
+
+}  // namespace velmora
