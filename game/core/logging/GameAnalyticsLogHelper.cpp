@@ -1,0 +1,20 @@
+#include "game/core/logging/GameAnalyticsLogHelper.h"
+
+#include "game/platform/AnalyticsService.h"
+
+namespace velmora {
+
+GameAnalyticsLogHelper::GameAnalyticsLogHelper(std::shared_ptr<AnalyticsService> analytics)
+    : LoggerBase("GameAnalytics"), service(analytics ? std::move(analytics) : LocalAnalytics::InDataDirectory()) {
+    if (service) service->Initialize();
+}
+
+void GameAnalyticsLogHelper::LogCustom(const std::string& eventName, const LogParameters&) {
+    if (service) service->NewDesignEvent(eventName);
+}
+
+void GameAnalyticsLogHelper::LogUnlockAchievement(const std::string&, const LogParameters& logDict) {
+    LogCustom("Achievement_Unlocked", logDict);
+}
+
+}  // namespace velmora
