@@ -1,0 +1,92 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+
+#include <cmath>
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    points.resize(size_t(std::max(count, 0)));
+    ++pointsVersion;
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= int(points.size())) {
+        Log::Error("LineRenderer.SetPosition: index {} out of 0..{}", index, int(points.size()) - 1);
+        return;
+    }
+    points[size_t(index)] = position;
+    ++pointsVersion;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    return index >= 0 && index < int(points.size()) ? points[size_t(index)] : Vector3{};
+}
+
+void LineRenderer::SetPositions(std::vector<Vector3> positions) {
+    points = std::move(positions);
+    ++pointsVersion;
+}
+
+float LineRenderer::EffectiveTileLength() const {
+    if (textureMode == LineTextureMode::Stretch) return 0;
+    if (tileLength > 0) return tileLength;
+    const Texture* t = material ? material->mainTexture.get() : nullptr;
+    float aspect = t && t->height() > 0 ? float(t->width()) / float(t->height()) : 1;
+    return std::max(widthMultiplier * aspect, 1e-3f);
+}
+
+void LineRenderer::Rebuild() const {
+    uint64_t transformVersion = useWorldSpace ? 0 : transform().version();
+    float tile = EffectiveTileLength();
+    if (builtVersion == pointsVersion && builtTransform == transformVersion && builtWidth == widthMultiplier &&
+        builtTile == tile && builtColor == color)
+        return;
+    builtVersion = pointsVersion;
+    builtTransform = transformVersion;
+    builtWidth = widthMultiplier;
+    builtTile = tile;
+    builtColor = color;
+    std::vector<Vector2> world;
+    world.reserve(points.size());
+    Affine2D m = useWorldSpace ? Affine2D{} : transform().localToWorld();
+    for (const Vector3& p : points) world.push_back(m.Apply({p.x, p.y}));
+    geometry.Clear();
+    Color tint = material ? color * material->color : color;
+    BuildLineBand(world, widthMultiplier, tile, Color32::From(tint), geometry);
+    if (geometry.vertices.empty()) {
+        bounds = {};
+        return;
+    }
+    float x0 = geometry.vertices[0].position.x, x1 = x0, y0 = geometry.vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : geometry.vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    bounds = {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect LineRenderer::WorldBounds() const {
+    Rebuild();
+    return bounds;
+}
+
+float LineRenderer::Depth() const {
+    if (useWorldSpace && !points.empty()) return points.front().z;
+    return transform().position().z;
+}
+
+void LineRenderer::Draw(Painter& painter, const CameraView& view) {
+    Rebuild();
+    if (geometry.indices.empty()) return;
+    const Texture* texture = material ? material->mainTexture.get() : nullptr;
+    // Raster the texture so one tile's height spans the line's width on screen.
+    float raster = texture && texture->height() > 0 ? widthMultiplier * view.pixelsPerUnit / float(texture->height()) : 1;
+    painter.Triangles(texture, raster, nullptr, geometry.vertices, geometry.indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Rendering as part of the frame: visibility notices in BeforeRender, then in Render every camera's view
+// (in depth order), then the screen layers (the interface toolkit) and the debug overlay. Without a device
+// (logic tests) it still keeps cameras, visibility and the screen size.
+#include "engine/core/EngineModule.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/RenderDevice.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Font;
+class Painter;
+class Renderer;
+class TextureCache;
+
+struct RenderStats {
+    int renderersDrawn = 0;
+    int batches = 0;       // device draw calls of geometry
+    int triangles = 0;
+};
+
+class RenderModule : public EngineModule {
+public:
+    RenderModule();
+    ~RenderModule() override;
+    static RenderModule& Get();  // the running engine's, made on first use
+
+    // The device draws until detached; detaching (null) frees its textures.
+    void SetDevice(RenderDevice* device);
+    RenderDevice* device() const { return device_; }
+    int screenWidth() const;
+    int screenHeight() const;
+    void SetScreenSize(int width, int height) { fallbackWidth = width; fallbackHeight = height; }
+    float dpi = 96;
+
+    // Drawn after the cameras in increasing order, in screen pixels (origin bottom-left, y up).
+    using ScreenLayer = std::function<void(Painter&)>;
+    int AddScreenLayer(int order, ScreenLayer draw);  // answers an id for RemoveScreenLayer
+    void RemoveScreenLayer(int id);
+
+    void SetDebugOverlay(bool shown) { debugShown = shown; }
+    void ToggleDebugOverlay() { debugShown = !debugShown; }
+    bool debugOverlay() const { return debugShown; }
+    void SetDebugDrawSource(DebugDrawSource source) { debugSource = std::move(source); }
+
+    const std::vector<Camera*>& cameras();  // enabled, in depth order
+    const RenderStats& stats() const { return lastStats; }
+
+    void BeforeRender() override;
+    void Render() override;
+    void EndFrame() override;
+
+    // Bookkeeping for Camera and Renderer (they register while enabled).
+    void Add(Camera* camera);
+    void Remove(Camera* camera);
+    uint64_t Add(Renderer* renderer);
+    void Remove(Renderer* renderer);
+
+private:
+    struct Layer {
+        int id, order;
+        ScreenLayer draw;
+    };
+    void DrawCamera(Painter& painter, Camera& camera);
+    void DrawDebugOverlay(Painter& painter);
+    void UpdateVisibility(Renderer& renderer, const std::vector<Camera*>& cams);
+
+    RenderDevice* device_ = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::vector<Camera*> cameraList;
+    bool camerasSorted = true;
+    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> drawOrder;
+    uint64_t nextRegistration = 1;
+    std::vector<Layer> layers;
+    int nextLayerId = 1;
+    bool debugShown = false;
+    DebugDrawSource debugSource;
+    std::shared_ptr<Font> debugFont;
+    double frameMs = 0, renderMs = 0;
+    int fallbackWidth = 1280, fallbackHeight = 720;
+    RenderStats lastStats;
+};
+
+void RegisterRenderTypes();  // the components documents may name: Camera, SpriteRenderer, ...
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+float Renderer::Depth() const { return transform().position().z; }
+
+void Renderer::OnEnable() {
+    registration = RenderModule::Get().Add(this);
+    registered = true;
+    OnRendererEnable();
+}
+
+void Renderer::OnDisable() {
+    if (registered) RenderModule::Get().Remove(this);
+    registered = false;
+    SetVisible(false);
+    OnRendererDisable();
+}
+
+void Renderer::OnDestroy() {
+    if (registered) RenderModule::Get().Remove(this);
+    registered = false;
+}
+
+void Renderer::SetVisible(bool value) {
+    if (visible == value) return;
+    visible = value;
+    // By id: a notice may destroy components of this object.
+    std::vector<ObjectId> ids;
+    for (const auto& c : gameObject()->Components()) ids.push_back(c->id());
+    Engine& engine = Engine::Current();
+    for (ObjectId id : ids) {
+        auto* c = dynamic_cast<Component*>(engine.Resolve(id));
+        if (!c) continue;
+        if (value) c->OnBecameVisible();
+        else c->OnBecameInvisible();
+    }
+}
+
+}  // namespace engine

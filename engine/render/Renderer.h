@@ -1,0 +1,50 @@
+#pragma once
+// Base of everything drawn in the world. Drawing order: sortingLayer, then sortingOrder, then depth (far
+// z first). Renderers register while enabled; each frame their bounds are tested against every camera
+// and OnBecameVisible/OnBecameInvisible reach the object's components when that changes.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Painter;
+class Camera;
+template <class T> class FieldTable;
+
+struct CameraView {
+    const Camera* camera = nullptr;
+    float pixelsPerUnit = 1;   // device pixels per world unit
+    Rect viewRect;             // world units
+};
+
+class Renderer : public Component {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    bool isVisible() const { return visible; }
+    virtual Rect WorldBounds() const = 0;  // zero size: nothing to draw
+    virtual float Depth() const;           // z used for ordering; the object's world z by default
+    // Draws in world coordinates: the painter's transform maps them to device pixels.
+    virtual void Draw(Painter& painter, const CameraView& view) = 0;
+
+    uint64_t order() const { return registration; }  // ties keep registration order
+
+    static void Fields(FieldTable<Renderer>& t);
+
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() override;
+    virtual void OnRendererEnable() {}
+    virtual void OnRendererDisable() {}
+
+private:
+    friend class RenderModule;
+    void SetVisible(bool value);
+    bool visible = false;
+    bool registered = false;
+    uint64_t registration = 0;
+};
+
+}  // namespace engine

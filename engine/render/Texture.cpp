@@ -1,0 +1,130 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/ImageCodec.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+constexpr int MaxTextureSize = 4096;
+
+std::atomic<uint64_t> nextUid{1};
+
+bool AllOpaque(const Bitmap& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return !image.empty();
+}
+
+// A drawing rasterised at a scale that does not divide its size evenly ends in a partly covered row or
+// column; an opaque drawing keeps its last full one there, so it stays opaque (and cheap to draw).
+void CloseFractionalEdges(Bitmap& image) {
+    if (image.width < 2 || image.height < 2) return;
+    int w = image.width, h = image.height;
+    if (image.At(w - 1, h / 2)[3] != 255)
+        for (int y = 0; y < h; ++y) std::memcpy(image.At(w - 1, y), image.At(w - 2, y), 4);
+    if (image.At(w / 2, h - 1)[3] != 255) std::memcpy(image.At(0, h - 1), image.At(0, h - 2), size_t(w) * 4);
+}
+
+bool ReadBytes(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+}  // namespace
+
+Texture::Texture() : uid_(nextUid++) {}
+
+std::span<const std::string_view> Texture::Extensions() {
+    static constexpr std::array<std::string_view, 2> exts{".svg", ".png"};
+    return exts;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+    std::string bytes;
+    if (!ReadBytes(file, bytes)) {
+        Log::Error("Cannot read image {}", file.string());
+        return nullptr;
+    }
+    if (file.extension() == ".svg") return FromSvg(std::move(bytes), file.string());
+    ImageCodec* codec = ImageCodec::Current();
+    Bitmap image;
+    if (!codec) {
+        Log::Error("No image decoder to load {}", file.string());
+        return nullptr;
+    }
+    if (!codec->DecodeBitmap({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, image)) {
+        Log::Error("Cannot decode image {}", file.string());
+        return nullptr;
+    }
+    return FromImage(std::move(image));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Bitmap image) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->kind_ = Kind::Pixels;
+    t->width_ = image.width;
+    t->height_ = image.height;
+    t->opaque_ = AllOpaque(image);
+    t->image = std::move(image);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string& source) {
+    ImageCodec* codec = ImageCodec::Current();
+    if (!codec) {
+        Log::Error("No image decoder to load {}", source);
+        return nullptr;
+    }
+    Bitmap natural;
+    if (!codec->RasterizeSvg(svgText, 0, natural) || natural.empty()) {
+        Log::Error("Cannot read the SVG drawing {}", source);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->kind_ = Kind::Svg;
+    t->width_ = natural.width;
+    t->height_ = natural.height;
+    t->opaque_ = AllOpaque(natural);
+    t->svg = std::move(svgText);
+    return t;
+}
+
+float Texture::ScaleOf(int level) { return std::exp2(float(level) * 0.5f); }
+
+int Texture::LevelFor(float scale) const {
+    if (kind_ != Kind::Svg || !(scale > 0)) return 0;
+    int level = int(std::lround(2.0f * std::log2(scale)));
+    int largest = std::max(width_, height_);
+    while (level > -16 && float(largest) * ScaleOf(level) > float(MaxTextureSize)) --level;
+    return std::max(level, -16);
+}
+
+Bitmap Texture::PixelsAt(int level) const {
+    if (kind_ == Kind::Pixels) return image;
+    Bitmap out;
+    ImageCodec* codec = ImageCodec::Current();
+    int w = std::max(1, int(std::lround(float(width_) * ScaleOf(level))));
+    if (!codec || !codec->RasterizeSvg(svg, w, out)) {
+        Log::Error("Cannot rasterise the drawing {} at {} pixels", path, w);
+        return {};
+    }
+    if (opaque_) CloseFractionalEdges(out);
+    return out;
+}
+
+void Texture::MarkChanged() {
+    width_ = image.width;
+    height_ = image.height;
+    ++version_;
+}
+
+}  // namespace engine

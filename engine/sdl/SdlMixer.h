@@ -1,0 +1,50 @@
+#pragma once
+// Sound through SDL2_mixer: every source plays on a mixer channel; clips are decoded on first play.
+#include "engine/audio/AudioMixer.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlMixer : public AudioMixer {
+public:
+    // Null when no sound device opens (one log line; the caller stays silent).
+    static std::shared_ptr<SdlMixer> Open();
+    ~SdlMixer() override;
+
+    std::string_view Name() const override { return "SDL2_mixer"; }
+    VoiceId Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) const override;
+    double Position(VoiceId voice) const override;
+    void SetMasterVolume(float volume) override;
+    void SetPaused(bool paused) override;
+
+private:
+    SdlMixer() = default;
+    struct Decoded {
+        std::weak_ptr<AudioClip> clip;
+        Mix_Chunk* chunk = nullptr;
+        std::vector<uint8_t> silence;  // backing store of clips made in code
+    };
+    struct Voice {
+        int channel;
+        uint32_t generation;
+        uint64_t startedMs;
+        double length;
+        bool loop;
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    void DropExpired();
+    std::unordered_map<uint64_t, Decoded> decoded;  // by clip uid
+    std::unordered_map<VoiceId, Voice> voices;
+    VoiceId next = 1;
+    int channels = 32;
+};
+
+}  // namespace engine
