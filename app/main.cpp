@@ -1,14 +1,37 @@
 // velmora: the game. With --headless it runs without a window and prints what happened.
 #include "engine/app/Application.h"
+#include "engine/app/DisplayHost.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+namespace {
+
+std::unique_ptr<engine::AppHost> OpenHost(const engine::Application& app) {
+    engine::DisplayOptions display;
+    display.headless = app.options().headless;
+    display.width = app.config().width;
+    display.height = app.config().height;
+    display.title = app.config().title;
+    if (display.headless) {
+        // Off-screen frames at half the phone size keep headless runs quick; pixels stay deterministic.
+        display.width /= 2;
+        display.height /= 2;
+    }
+    if (auto host = engine::DisplayHost::Open(display)) return host;
+    if (!display.headless) engine::Log::Error("No window could be opened; try --headless");
+    return std::make_unique<engine::HeadlessHost>();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Velmora: draw the road, drive the car."};
     engine::ApplicationOptions options;
     options.resourceDir = VELMORA_RESOURCE_DIR;
+    options.headless = false;
     uint32_t seed = 0;
     std::string dataDir, resourceDir, screenshot;
     cli.add_flag("--headless", options.headless, "Run without a window");
@@ -25,9 +48,10 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) options.screenshot = screenshot;
     if (options.headless && options.frames < 0) options.frames = 600;
 
+    engine::RegisterEngineComponents();
     engine::Application app(options);
-    engine::HeadlessHost host;
-    int64_t frames = app.Run(host);
+    auto host = OpenHost(app);
+    int64_t frames = app.Run(*host);
     fmt::print("frames: {}\nscene: {}\ngame time: {:.2f} s\n", frames, app.engine().ActiveSceneName(),
                app.engine().time().time);
     return 0;

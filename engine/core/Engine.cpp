@@ -233,6 +233,8 @@ void Engine::NotifyApplicationFocus(bool focused) {
     ForEachActiveComponent([&](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Engine::NotifyApplicationQuit() {
+    if (quitNotified) return;  // the window's close and the end of the run may both report it
+    quitNotified = true;
     ForEachActiveComponent([&](Component& c) { c.OnApplicationQuit(); });
 }
 

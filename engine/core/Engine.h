@@ -83,7 +83,7 @@ public:
     // --- application notices ---
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationFocus(bool focused);
-    void NotifyApplicationQuit();
+    void NotifyApplicationQuit();  // once per engine
     bool QuitRequested() const { return quitRequested; }
     void Quit() { quitRequested = true; }
 
@@ -155,6 +155,7 @@ private:
     bool sceneRequested = false;
     SceneLoader sceneLoader;
     bool quitRequested = false;
+    bool quitNotified = false;
 };
 
 // Short forms the game reads like its engine's: Destroy(gameObject), Instantiate lives in assets.
