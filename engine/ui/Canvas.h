@@ -1,0 +1,46 @@
+#pragma once
+// The root of an interface: a screen-space rectangle laid out in reference units and scaled to the screen.
+// With ScaleWithScreenSize the scale blends, in log space, the width ratio (match 0) and the height ratio
+// (match 1) of the screen to the reference resolution, so one layout serves portrait and landscape phones.
+// World coordinates under a root canvas are screen pixels, origin at the bottom left, y up.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/json/EnumNames.h"
+
+namespace engine {
+
+template <class T> class FieldTable;
+class RectTransform;
+
+enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+template <> struct EnumNames<CanvasScaleMode> {
+    static constexpr std::pair<CanvasScaleMode, const char*> entries[] = {
+        {CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+        {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
+};
+
+class Canvas : public Component {
+public:
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{800, 600};
+    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
+    float constantScaleFactor = 1;  // ConstantPixelSize only
+    int sortingOrder = 0;           // higher draws later and is hit first
+
+    static float ScaleForScreen(Vector2 screen, Vector2 reference, float match);
+
+    float scaleFactor() const;   // canvas units to pixels
+    Vector2 logicalSize() const;  // the screen in canvas units
+    bool isRootCanvas() const;
+    RectTransform& rectTransform() const;
+
+    // Puts a root canvas over the screen (its pivot's place in pixels, scaled to pixels).
+    void Place();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Fields(FieldTable<Canvas>& t);
+};
+
+}  // namespace engine
