@@ -145,16 +145,25 @@ Scene Build() {
     return scene;
 }
 
+// Arg 0: the software renderer off screen. Arg 1: a window with the default renderer (run under a display,
+// e.g. xvfb-run; skipped without one).
 void BM_RenderFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const bool windowed = state.range(0) == 1;
+    if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (windowed && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display for a window");
+        return;
+    }
     Engine engine;
     DisplayOptions options;
-    options.headless = true;
+    options.headless = !windowed;
+    options.vsync = false;
+    options.audio = false;
     options.width = 1280;
     options.height = 720;
     auto display = Display::Open(options);
     if (!display) {
-        state.SkipWithError("no off-screen display");
+        state.SkipWithError("the display did not open");
         return;
     }
     display->Attach(engine);
@@ -166,13 +175,14 @@ void BM_RenderFrame(benchmark::State& state) {
         scene.camera->transform().SetPosition({0.5f * std::sin(t), 0.2f * std::sin(t * 0.7f), -10});
         for (Transform* w : scene.wheels) w->SetLocalRotation(-360 * t);
         engine.Frame(1.0 / 60);
+        display->Present();
     }
     const RenderStats& stats = RenderModule::Get().stats();
     state.counters["batches"] = stats.batches;
     state.counters["triangles"] = stats.triangles;
     display->Detach();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
