@@ -16,11 +16,14 @@ class b2Fixture;
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class Rigidbody2D;
 class ShapeSink;
 
 class Collider2D : public Component {
 public:
+    static void Fields(FieldTable<Collider2D>& t);  // document fields
     bool isTrigger = false;
     Vector2 offset;
     float density = 1;                   // only for bodies with useAutoMass

@@ -8,8 +8,11 @@
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class EdgeCollider2D : public Collider2D {
 public:
+    static void Fields(FieldTable<EdgeCollider2D>& t);  // document fields
     std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
     void SetPoints(std::span<const Vector2> value);
     int pointCount() const { return int(points.size()); }

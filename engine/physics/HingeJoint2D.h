@@ -5,8 +5,11 @@
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class HingeJoint2D : public Joint2D {
 public:
+    static void Fields(FieldTable<HingeJoint2D>& t);  // document fields
     JointMotor2D motor;  // a positive speed turns this body counter-clockwise
     bool useMotor = false;
     JointAngleLimits2D limits;  // this body's angle relative to the connected one, from the pose when made

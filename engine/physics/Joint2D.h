@@ -14,26 +14,32 @@ class b2World;
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class Rigidbody2D;
 
 struct JointMotor2D {
+    static void Fields(FieldTable<JointMotor2D>& t);
     float motorSpeed = 0;           // degrees per second
     float maxMotorTorque = 10000;  // newton-metres
 };
 
 struct JointSuspension2D {
+    static void Fields(FieldTable<JointSuspension2D>& t);
     float dampingRatio = 0.7f;
     float frequency = 2;  // hertz; 0 makes the axle rigid
     float angle = 90;     // world direction of travel, degrees, taken when the joint is made
 };
 
 struct JointAngleLimits2D {
+    static void Fields(FieldTable<JointAngleLimits2D>& t);
     float min = 0;  // degrees
     float max = 359;
 };
 
 class Joint2D : public Component {
 public:
+    static void Fields(FieldTable<Joint2D>& t);  // document fields
     Ref<Rigidbody2D> connectedBody;            // none: the world; once destroyed, the joint idles
     Vector2 anchor;                            // on this object's body, in its space
     Vector2 connectedAnchor;                   // on the connected body (a world point for the world)

@@ -13,6 +13,8 @@ class b2Joint;
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class Collider2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -37,6 +39,7 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
 
 class Rigidbody2D : public Component {
 public:
+    static void Fields(FieldTable<Rigidbody2D>& t);  // document fields
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float mass = 1;            // the whole body's mass, whatever its colliders (unless useAutoMass)
     bool useAutoMass = false;  // mass from the colliders' areas and densities instead

@@ -5,8 +5,11 @@
 
 namespace engine {
 
+template <class T> class FieldTable;
+
 class WheelJoint2D : public Joint2D {
 public:
+    static void Fields(FieldTable<WheelJoint2D>& t);  // document fields
     JointMotor2D motor;  // a negative speed turns the wheel clockwise: the car drives to the right
     bool useMotor = false;
     JointSuspension2D suspension;

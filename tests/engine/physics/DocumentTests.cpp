@@ -1,0 +1,62 @@
+#include "engine/assets/Prefab.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <fstream>
+
+namespace physics_test {
+namespace {
+
+class PhysicsDocumentTest : public velmora_test::EngineTest {
+protected:
+    PhysicsDocumentTest() {
+        RegisterPhysicsTypes();
+        Resources::SetRoot(resources.path());
+        Write("PhysicsMaterials/Rubber.json", R"({ "friction": 0.9, "bounciness": 0.1 })");
+        // As a car is built: the body holds one wheel joint per wheel.
+        Write("Prefabs/Cart.json", R"({ "name": "Cart", "position": [0, 3, 0], "components": [
+              { "type": "Rigidbody2D", "mass": 4 },
+              { "type": "BoxCollider2D", "size": [2, 0.5] },
+              { "type": "WheelJoint2D", "connectedBody": "@Back:Rigidbody2D", "anchor": [-0.8, -0.4], "useMotor": true,
+                "motor": { "motorSpeed": -300, "maxMotorTorque": 50 }, "suspension": { "frequency": 4 } },
+              { "type": "WheelJoint2D", "connectedBody": "@Front:Rigidbody2D", "anchor": [0.8, -0.4], "useMotor": true,
+                "motor": { "motorSpeed": -300, "maxMotorTorque": 50 }, "suspension": { "frequency": 4 } } ],
+            "children": [
+              { "name": "Back", "position": [-0.8, -0.4, 0], "components": [ { "type": "Rigidbody2D", "mass": 1 },
+                { "type": "CircleCollider2D", "radius": 0.3, "sharedMaterial": "PhysicsMaterials/Rubber" } ] },
+              { "name": "Front", "position": [0.8, -0.4, 0], "components": [ { "type": "Rigidbody2D", "mass": 1 },
+                { "type": "CircleCollider2D", "radius": 0.3, "sharedMaterial": "PhysicsMaterials/Rubber" } ] } ] })");
+    }
+    void Write(const std::string& path, const std::string& text) {
+        auto file = resources.path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    velmora_test::TempDir resources;
+};
+
+TEST_F(PhysicsDocumentTest, APrefabBuildsBodiesCollidersMaterialsAndJoints) {
+    GameObject* ground = GameObject::Create("ground");
+    const std::vector<Vector2> flat{{-20, 0}, {20, 0}};
+    ground->AddComponent<EdgeCollider2D>()->SetPoints(flat);
+    GameObject* cart = Instantiate("Prefabs/Cart");
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    auto* body = cart->GetComponent<Rigidbody2D>();
+    EXPECT_FLOAT_EQ(body->mass, 4);
+    GameObject* front = cart->transform().Find("Front")->gameObject();
+    auto* circle = front->GetComponent<CircleCollider2D>();
+    ASSERT_TRUE(circle->sharedMaterial);
+    EXPECT_FLOAT_EQ(circle->sharedMaterial->friction, 0.9f);
+    auto joints = cart->GetComponents<WheelJoint2D>();
+    ASSERT_EQ(joints.size(), 2u);
+    EXPECT_EQ(joints[1]->connectedBody.Get(), front->GetComponent<Rigidbody2D>());
+    EXPECT_FLOAT_EQ(joints[1]->motor.motorSpeed, -300);
+    EXPECT_FLOAT_EQ(joints[1]->suspension.dampingRatio, 0.7f) << "a nested record keeps what it does not name";
+    StepSeconds(3);
+    EXPECT_GT(cart->transform().position().x, 1.0f) << "the motors drove the cart right";
+    EXPECT_GT(cart->transform().position().y, 0.2f) << "it rests on the ground";
+}
+
+}  // namespace
+}  // namespace physics_test
