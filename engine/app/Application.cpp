@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/PhysicsOverlay.h"
+
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,7 @@ Application::Application(ApplicationOptions options) : opts(std::move(options)),
     if (opts.seed) Random::InitState(*opts.seed);
     Prefs::Open(opts.dataDir);
     UseSceneDocuments(*engineInstance);
+    ShowPhysicsInDebugOverlay(*engineInstance);
     if (auto text = Resources::Load<TextAsset>("Json/Application")) FromJson(text->text, appConfig, "Json/Application");
     if (!opts.firstScene.empty()) appConfig.firstScene = opts.firstScene;
 }

@@ -126,10 +126,15 @@ template <class X> struct FieldCodec<std::vector<X>> {
         if (!in.IsArray()) return in.Error("expected a list");
         v.clear();
         v.resize(in.Size());
+        // In place: a reference element registers its own slot for late resolution.
         for (size_t i = 0; i < v.size(); ++i) {
-            X element{};
-            FieldCodec<X>::Read(in.At(i), element);
-            v[i] = std::move(element);
+            if constexpr (std::is_same_v<X, bool>) {
+                bool b = false;
+                FieldCodec<bool>::Read(in.At(i), b);
+                v[i] = b;
+            } else {
+                FieldCodec<X>::Read(in.At(i), v[i]);
+            }
         }
     }
     static void Write(JsonOut out, const std::vector<X>& v, FieldOptions o) {
@@ -175,9 +180,8 @@ template <class Map> struct MapCodec {
         in.ForEachMember([&](const std::string& key, const JsonIn& value) {
             K k{};
             if (!KeyText<K>::FromText(key, k)) return value.Error("unknown key '" + key + "'");
-            V v{};
-            FieldCodec<V>::Read(value, v);
-            m[k] = std::move(v);
+            V& slot = m[k] = V{};  // map nodes stay put: a reference value may register its slot
+            FieldCodec<V>::Read(value, slot);
         });
     }
     static void Write(JsonOut out, const Map& m, FieldOptions o) {

@@ -18,6 +18,7 @@ enum class Kind { Coin = 0, Fuel = 1 };
 struct Car : Component {
     Ref<Wheel> frontWheel;
     Ref<GameObject> body;
+    std::vector<Ref<Wheel>> wheels;
     Kind kind = Kind::Coin;
     std::vector<int> gears;
     Vector3 offset;
@@ -25,7 +26,7 @@ struct Car : Component {
     bool wheelKnownInAwake = false;
     int starts = 0;
     static void Fields(FieldTable<Car>& t) {
-        t.Add("frontWheel", &Car::frontWheel).Add("body", &Car::body).Add("kind", &Car::kind);
+        t.Add("frontWheel", &Car::frontWheel).Add("body", &Car::body).Add("wheels", &Car::wheels).Add("kind", &Car::kind);
         t.Add("gears", &Car::gears).Add("offset", &Car::offset).Add("paint", &Car::paint);
     }
     void Awake() override { wheelKnownInAwake = bool(frontWheel); }
@@ -49,7 +50,7 @@ protected:
         Write("Prefabs/Car.json", R"({
             "name": "Car", "tag": "Car", "layer": "Water", "position": [1, 2, 0],
             "components": [ { "type": "Car", "frontWheel": "@Body/Front:Wheel", "body": "@Body",
-                              "kind": "Fuel", "gears": [1, 2, 3], "offset": {"x": 1, "y": -1}, "paint": "#FF000080" } ],
+                              "wheels": ["@Body/Back:Wheel", "@Body/Front:Wheel"], "kind": "Fuel", "gears": [1, 2, 3], "offset": {"x": 1, "y": -1}, "paint": "#FF000080" } ],
             "children": [ { "name": "Body", "rotation": 10,
                             "children": [ { "prefab": "Prefabs/Wheel", "name": "Front", "position": [1, -0.5, 0] },
                                           { "prefab": "Prefabs/Wheel", "name": "Back", "position": [-1, -0.5, 0] } ] } ] })");
@@ -69,6 +70,9 @@ TEST_F(PrefabTest, InstantiateBuildsTreeFieldsAndReferences) {
     EXPECT_EQ(c->frontWheel->gameObject()->name, "Front");
     EXPECT_FLOAT_EQ(c->frontWheel->radius, 0.4f);
     EXPECT_EQ(c->body->name, "Body");
+    ASSERT_EQ(c->wheels.size(), 2u);
+    EXPECT_EQ(c->wheels[0]->gameObject()->name, "Back") << "references inside lists resolve too";
+    EXPECT_EQ(c->wheels[1].Get(), c->frontWheel.Get());
     EXPECT_EQ(c->kind, Kind::Fuel);
     EXPECT_THAT(c->gears, ::testing::ElementsAre(1, 2, 3));
     EXPECT_EQ(c->offset, Vector3(1, -1, 0));
