@@ -3,11 +3,22 @@
 // between two stored states. The generator inserts its ground line at chosen block indexes.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
+
+namespace engine {
+template <class T> class FieldTable;
+class Prefab;
+}  // namespace engine
 
 namespace Hillforge2D {
 
@@ -15,7 +26,16 @@ enum class ControlPointMode : int32_t { broken = 0, aligned = 1, mirrored = 2 };
 enum class InsertType : int32_t { insert = 0, addition = 1, blend = 2 };
 enum class InsertLayer : int32_t { both = 0, basic_only = 1, top_only = 2 };
 
-class CustomBlock {
+// A decoration copied onto every block built from a shape, at its local position lifted by the edge height.
+struct CustomBlockObject {
+    std::shared_ptr<engine::Prefab> prefab;
+    engine::Vector3 position;
+    static void Fields(engine::FieldTable<CustomBlockObject>& t);
+};
+
+// A shape is a designer asset ("Terrain/Blocks/Ramp"); its tag and decorations stand for the template
+// object's tag and children.
+class CustomBlock : public engine::Asset {
 public:
     using Points = std::vector<engine::Vector3>;
 
@@ -31,6 +51,12 @@ public:
     bool use_states = false;
     float state_slider = 0;
     std::array<bool, 2> states{false, false};
+    std::string tag = "Untagged";  // given to every block built from this shape
+    std::vector<CustomBlockObject> objects;
+
+    static void Fields(engine::FieldTable<CustomBlock>& t);
+    static std::span<const std::string_view> Extensions();
+    static std::shared_ptr<CustomBlock> LoadFile(const std::filesystem::path& file);
 
     int point_count() const { return static_cast<int>(vs.size()); }
     int arcs() const { return (point_count() - 1) / 3; }

@@ -29,7 +29,7 @@ void CustomBlockSet::init(int32_t master_seed) {
 const CustomBlockInfo* CustomBlockSet::get_item(float x) const {
     if (blocks.empty()) return nullptr;
     int32_t seed_value = seed ? seed->value : 0;
-    float r = NoiseSample::normalized_value(x, static_cast<int32_t>(static_cast<uint32_t>(seed_value) + 1u));
+    float r = NoiseSample::normalized_value(x, TerrainMath::wrap_add(seed_value, 1));
     int chosen = WeightedChoice::pick(r, tw, weights);
     // Before init there are no totals: the last entry stands, as for a draw past every total.
     if (chosen < 0 || static_cast<size_t>(chosen) >= blocks.size()) chosen = static_cast<int>(blocks.size()) - 1;

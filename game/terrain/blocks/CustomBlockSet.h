@@ -16,6 +16,7 @@ struct CustomBlockInfo {
     bool random_state = true;  // draw the bending position instead
 
     CustomBlockInfo clone() const { return *this; }
+    static void Fields(engine::FieldTable<CustomBlockInfo>& t);
 };
 
 struct CustomBlockSet {
@@ -24,6 +25,8 @@ struct CustomBlockSet {
     float probability = 1;  // kept with the set; the choice does not read it
     int32_t tw = 0;                // total weight, from init
     std::vector<int32_t> weights;  // running totals of the sorted weights, from init
+
+    static void Fields(engine::FieldTable<CustomBlockSet>& t);
 
     // Shares the seed object; tw and weights are left for init.
     CustomBlockSet clone() const;

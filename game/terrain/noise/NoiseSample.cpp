@@ -21,12 +21,6 @@ int32_t to_int(float whole) {
 }
 }  // namespace TerrainMath
 
-namespace {
-int32_t wrapping_add(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-}  // namespace
-
 void NoiseSample::set_amplitude(float value) { _amplitude = value < 0 ? 0.0f : value; }
 
 void NoiseSample::set_length(float value) { _length = std::max(value, 0.01f); }
@@ -63,8 +57,8 @@ float NoiseSample::interpolated_uniform_value(float x, int32_t seed, float scale
     int32_t i = TerrainMath::to_int(whole);
     float f = u - whole;
     float a = uniform_value(i, seed);
-    if (u >= 0) return cosine(a, uniform_value(wrapping_add(i, 1), seed), f, smootnes);
-    return cosine(a, uniform_value(wrapping_add(i, -1), seed), -f, smootnes);
+    if (u >= 0) return cosine(a, uniform_value(TerrainMath::wrap_add(i, 1), seed), f, smootnes);
+    return cosine(a, uniform_value(TerrainMath::wrap_add(i, -1), seed), -f, smootnes);
 }
 
 float NoiseSample::cosine(float a, float b, float w, float smoothnes) {

@@ -6,6 +6,10 @@
 
 #include "game/terrain/noise/Seed.h"
 
+namespace engine {
+template <class T> class FieldTable;
+}
+
 namespace Hillforge2D {
 
 class NoiseSample {
@@ -23,6 +27,9 @@ public:
 
     // Same shape, same seed object.
     NoiseSample clone() const;
+
+    // Documents name the clamped properties: amplitude, length, smoothnes.
+    static void Fields(engine::FieldTable<NoiseSample>& t);
 
     // interpolated_uniform_value(x, seed, length, offset, smoothnes) * amplitude.
     float evaluate(float x) const;
@@ -53,6 +60,10 @@ float cos(float radians);
 float atan2(float y, float x);
 // A whole float as an int, saturating at the int range; NaN gives 0.
 int32_t to_int(float whole);
+// a + b wrapping modulo 2^32, as every "seed + k" of the terrain does.
+inline int32_t wrap_add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 }  // namespace TerrainMath
 
 }  // namespace Hillforge2D

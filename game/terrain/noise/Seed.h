@@ -2,6 +2,10 @@
 // The seed handed to the lattice hash: taken from the terrain, kept as stored, or drawn anew.
 #include <cstdint>
 
+namespace engine {
+template <class T> class FieldTable;
+}
+
 namespace Hillforge2D {
 
 struct Seed {
@@ -12,6 +16,8 @@ struct Seed {
 
     // master: take `master`; constant: keep `value`; random: draw from the engine's generator.
     void initialize(int32_t master);
+
+    static void Fields(engine::FieldTable<Seed>& t);
 };
 
 }  // namespace Hillforge2D
