@@ -33,6 +33,11 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::StepSeconds(double seconds) { Step(int(std::lround(seconds * 60.0))); }
 
+engine::ScriptedInput& EngineTest::Script() {
+    if (!script) script = engine::ScriptedInput::Install();
+    return *script;
+}
+
 std::filesystem::path EngineTest::ResourceDir() const { return VELMORA_RESOURCE_DIR; }
 
 }  // namespace velmora_test

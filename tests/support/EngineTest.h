@@ -1,8 +1,10 @@
 #pragma once
-// Every test gets a fresh engine, a temporary data directory, a captured log and a seeded generator.
+// Every test gets a fresh engine, a temporary data directory, a captured log, a seeded generator, a fixed
+// 1/60 s clock and, on request, scripted input.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +34,15 @@ protected:
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     std::filesystem::path ResourceDir() const;
+    // The engine's input comes from this script from the first call on (fingers by default).
+    engine::ScriptedInput& Script();
 
     TempDir dataDir;
     engine::LogCapture log;
     std::unique_ptr<engine::Engine> engine;
+
+private:
+    std::shared_ptr<engine::ScriptedInput> script;
 };
 
 }  // namespace velmora_test

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,26 @@ TEST_F(FrameTest, DelayedDestroyUsesGameTime) {
     EXPECT_TRUE(go);
     StepSeconds(0.2);
     EXPECT_FALSE(go);
+}
+
+}  // namespace
+
+namespace {
+
+struct TouchReader : Component {
+    std::vector<engine::TouchPhase> phases;
+    void Update() override {
+        if (engine::Input::touchCount() > 0) phases.push_back(engine::Input::GetTouch(0).phase);
+    }
+};
+
+TEST_F(FrameTest, ScriptedFingersArriveBeforeUpdate) {
+    auto* reader = GameObject::Create("reader")->AddComponent<TouchReader>();
+    Step();  // the reader starts
+    Script().Press({10, 10}).MoveTo({20, 10}).Release();
+    Step(4);
+    EXPECT_EQ(reader->phases, (std::vector<engine::TouchPhase>{engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                                                 engine::TouchPhase::Ended}));
 }
 
 }  // namespace
