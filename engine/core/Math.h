@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -119,7 +120,10 @@ struct Affine2D {
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
     Affine2D Inverse() const;
+    Rect ApplyToRect(const Rect& r) const;  // the axis-aligned bounds of the mapped rectangle
 };
+
+Rect BoundsOf(std::span<const Vector2> points);  // axis-aligned; empty for no points
 
 Vector2 Rotate(Vector2 v, float degrees);
 

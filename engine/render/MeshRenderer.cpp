@@ -35,17 +35,7 @@ const Geometry* MeshRenderer::Prepared() {
 Rect MeshRenderer::WorldBounds() const {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->vertexCount() == 0) return {};
-    Rect b = filter->mesh->bounds();
-    Affine2D m = transform().localToWorld();
-    Vector2 c[4] = {m.Apply({b.x, b.y}), m.Apply({b.xMax(), b.y}), m.Apply({b.xMax(), b.yMax()}), m.Apply({b.x, b.yMax()})};
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return transform().localToWorld().ApplyToRect(filter->mesh->bounds());
 }
 
 void MeshRenderer::Draw(Painter& painter, const CameraView& view) {

@@ -6,18 +6,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-Rect BoundsOf(const Vector2 (&c)[4]) {
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-}  // namespace
 
 void SpriteRenderer::WorldCorners(Vector2 (&out)[4]) const {
     Rect r = sprite ? sprite->LocalBounds() : Rect{};

@@ -141,13 +141,7 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const { return Corners(r
 Rect RectTransform::WorldBounds() const { return BoundsOf(rect(), transform().localToWorld()); }
 
 Rect RectTransform::BoundsOf(const Rect& local, const Affine2D& toWorld) {
-    auto corners = Corners(local, toWorld);
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (Vector2 c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return toWorld.ApplyToRect(local);
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const { return transform().InverseTransformPoint(screenPoint); }
