@@ -3,6 +3,8 @@
 #include "engine/app/DisplayHost.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/Log.h"
+#include "game/core/GameComponents.h"
+#include "game/terrain/TerrainTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
     if (options.headless && options.frames < 0) options.frames = 600;
 
     engine::RegisterEngineComponents();
+    velmora::RegisterGameComponents();
+    Hillforge2D::RegisterTerrainComponents();
     engine::Application app(options);
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonValue.h"
+#include "game/platform/Platform.h"
 
 #include <chrono>
 #include <fstream>
@@ -27,7 +28,7 @@ void LocalAnalytics::NewDesignEvent(const std::string& eventName) {
     out.MakeObject();
     out.Member("type").String("design");
     out.Member("eventId").String(eventName);
-    auto now = std::chrono::system_clock::now().time_since_epoch();
+    auto now = Platform::Info().Now().time_since_epoch();
     out.Member("unixMs").Integer(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     if (engine::Engine::CurrentOrNull()) out.Member("frame").Integer(int64_t(engine::Time::frameCount()));
     Append(doc.Dump());

@@ -1,0 +1,86 @@
+#include "game/core/GameComponents.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "game/core/CheckPool.h"
+#include "game/core/ConnectionManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/InitializeGame.h"
+#include "game/core/audio/AudioControllerUI.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/audio/PlayButtonSoundEffect.h"
+#include "game/core/localization/LanguageButtonUI.h"
+#include "game/core/localization/LanguageChangePopUp.h"
+#include "game/core/localization/LanguageMainUI.h"
+#include "game/core/localization/LanguageMenuLoader.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/LocalizedUI.h"
+#include "game/core/managers/AchievementManager.h"
+#include "game/core/managers/AdmobManager.h"
+#include "game/core/managers/CameraManager.h"
+#include "game/core/managers/CarManager.h"
+#include "game/core/managers/CharacterManager.h"
+#include "game/core/managers/DailyBonusManager.h"
+#include "game/core/managers/LevelManager.h"
+#include "game/core/managers/LocalNotificationManager.h"
+#include "game/core/managers/ScoreManager.h"
+#include "game/core/managers/SocialManager.h"
+#include "game/core/popups/PopUpBase.h"
+#include "game/core/popups/PopUpManager.h"
+#include "game/ui/CarSelectionScreen.h"
+#include "game/ui/FuelUI.h"
+#include "game/ui/InventoryUI.h"
+#include "game/ui/LoadingUI.h"
+#include "game/ui/PausePopUp.h"
+#include "game/ui/QuitPopUp.h"
+#include "game/ui/SceneButtonUI.h"
+#include "game/ui/ScoreAnimatorUI.h"
+#include "game/ui/SettingsPopUp.h"
+#include "game/ui/TweenScale.h"
+
+namespace velmora {
+
+void RegisterGameComponents() {
+    using engine::ComponentTypes;
+    // Managers (made by start-up; a scene may also place one).
+    ComponentTypes::Register<GameManager>("GameManager");
+    ComponentTypes::Register<ConnectionManager>("ConnectionManager");
+    ComponentTypes::Register<PopUpManager>("PopUpManager");
+    ComponentTypes::Register<LocalizationManager>("LocalizationManager");
+    ComponentTypes::Register<AudioManager>("AudioManager");
+    ComponentTypes::Register<LevelManager>("LevelManager");
+    ComponentTypes::Register<ScoreManager>("ScoreManager");
+    ComponentTypes::Register<CarManager>("CarManager");
+    ComponentTypes::Register<CharacterManager>("CharacterManager");
+    ComponentTypes::Register<AchievementManager>("AchievementManager");
+    ComponentTypes::Register<DailyBonusManager>("DailyBonusManager");
+    ComponentTypes::Register<AdmobManager>("AdmobManager");
+    ComponentTypes::Register<SocialManager>("SocialManager");
+    ComponentTypes::Register<LocalNotificationManager>("LocalNotificationManager");
+    ComponentTypes::Register<CameraManager>("CameraManager");
+
+    // Start-up, pools, pop-ups, translation and sound.
+    ComponentTypes::Register<InitializeGame>("InitializeGame");
+    ComponentTypes::Register<CheckPool>("CheckPool");
+    ComponentTypes::Register<PopUpBase>("PopUpBase");
+    ComponentTypes::Register<LocalizedUI>("LocalizedUI");
+    ComponentTypes::Register<LanguageMainUI>("LanguageMainUI");
+    ComponentTypes::Register<LanguageMenuLoader>("LanguageMenuLoader");
+    ComponentTypes::Register<LanguageButtonUI>("LanguageButtonUI");
+    ComponentTypes::Register<LanguageChangePopUp>("LanguageChangePopUp");
+    ComponentTypes::Register<PlayButtonSoundEffect>("PlayButtonSoundEffect");
+    ComponentTypes::Register<AudioControllerUI>("AudioControllerUI");
+
+    // Screens and widgets.
+    ComponentTypes::Register<LoadingUI>("LoadingUI");
+    ComponentTypes::Register<SceneButtonUI>("SceneButtonUI");
+    ComponentTypes::Register<CarSelectionScreen>("CarSelectionScreen");
+    ComponentTypes::Register<InventoryUI>("InventoryUI");
+    ComponentTypes::Register<FuelUI>("FuelUI");
+    ComponentTypes::Register<ScoreAnimatorUI>("ScoreAnimatorUI");
+    ComponentTypes::Register<TweenScale>("TweenScale");
+    ComponentTypes::Register<QuitPopUp>("QuitPopUp");
+    ComponentTypes::Register<PausePopUp>("PausePopUp");
+    ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+}
+
+}  // namespace velmora

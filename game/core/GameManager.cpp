@@ -1,0 +1,94 @@
+#include "game/core/GameManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/SecurePrefs.h"
+#include "game/core/Utilities.h"
+#include "game/core/logging/LogManager.h"
+#include "game/core/managers/AdmobManager.h"
+#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/VelmoraConstants.h"
+#include "game/services/PlayFabManager.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void GameManager::Start() { StartRoutine(StartUp()); }
+
+// A settings document that cannot be read stops here: the manager never becomes ready.
+engine::Routine GameManager::StartUp() {
+    engine::Time::SetTargetFrameRate(60);
+    SettingsLoadResult loaded = FirebaseSettings::Load();
+    if (!loaded) co_return;
+    firebaseSettings = std::move(*loaded.settings);
+    RestoreSelectedMap();
+    SetManagerReady();
+    co_await engine::Wait::Until(
+        [] { return PlayFabManager::IsManagerActive() && PlayFabManager::Instance()->IsOnline(); });
+    // The platform's low-memory notice would be taken from here on (OnLowMemory).
+}
+
+void GameManager::RestoreSelectedMap() {
+    mapType = MapType::Endless;
+    if (!engine::SecurePrefs::HasKey(VelmoraConstants::PLAYERPREFS_SELECTED_MAP)) return;
+    std::string stored = engine::SecurePrefs::GetString(VelmoraConstants::PLAYERPREFS_SELECTED_MAP);
+    if (auto named = engine::EnumFromName<MapType>(stored)) mapType = *named;
+    else
+        engine::Log::Error("GameManager :: stored {} '{}' is not a map", VelmoraConstants::PLAYERPREFS_SELECTED_MAP,
+                           stored);
+}
+
+void GameManager::Update() {
+    if (engine::Input::GetKeyDown(engine::BackKey)) HandleBackKey();
+}
+
+void GameManager::SaveData() { engine::SecurePrefs::Save(); }
+
+void GameManager::LoadScene(const std::string& sceneName) {
+    engine::Engine& e = engine::Engine::Current();
+    engine::Log::Info("Scene flow: {} -> {}", e.ActiveSceneName(), sceneName);
+    e.LoadScene(sceneName);
+    CollectGarbage();
+}
+
+void GameManager::CollectGarbage() { engine::Resources::UnloadUnusedAssets(); }
+
+void GameManager::SelectMap(MapType mType) {
+    mapType = mType;
+    selectedLevel = nullptr;
+    engine::SecurePrefs::SetString(VelmoraConstants::PLAYERPREFS_SELECTED_MAP, engine::EnumToName(mType).value_or(""));
+    engine::SecurePrefs::Save();
+}
+
+void GameManager::SelectLevel(LevelInfo& levelInfo) {
+    SelectMap(levelInfo.mapType);
+    selectedLevel = &levelInfo;
+}
+
+bool GameManager::IsBoosterUsed(const BoosterInfo& bInfo) const {
+    return std::any_of(usedBoosters.begin(), usedBoosters.end(),
+                       [&](const BoosterInfo& b) { return b.IsSameBooster(bInfo); });
+}
+
+void GameManager::AddUsedBooster(const BoosterInfo& bInfo) {
+    if (!IsBoosterUsed(bInfo)) usedBoosters.push_back(bInfo);
+}
+
+bool GameManager::TryShowInterstitialAd(std::function<void()> /*onAdFinished*/) {
+    double now = Utilities::SystemTimeInMilliseconds();
+    if (NextAdAt > now) return false;
+    AdmobManager::Instance()->ShowInterstitialAd();
+    NextAdAt = now + timeBetweenAds * 1000.0;
+    return true;
+}
+
+void GameManager::RefreshNextAdsAt() { NextAdAt = Utilities::SystemTimeInMilliseconds() + timeBetweenAds * 1000.0; }
+
+void GameManager::OnLowMemory() {
+    LogManager::LogCustom("LowMemory");
+    CollectGarbage();
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// Clock and interface helpers of the game's own code.
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace velmora {
+
+class Utilities {
+public:
+    static double SystemTimeInMilliseconds();  // since 1970-01-01 UTC
+    // From the named pool, under `parent` or else the object tagged "CanvasFG"; scale 1, position 0.
+    static engine::GameObject* CreateUIPrefabWithPool(std::string_view poolName, engine::Transform* parent = nullptr);
+};
+
+class Extensions {
+public:
+    // Whole seconds since 1970-01-01 UTC, truncated.
+    static int64_t ToUnixTimestamp(std::chrono::system_clock::time_point dateTime) {
+        return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
+    }
+};
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#include "game/ui/PausePopUp.h"
+
+#include "engine/core/Time.h"
+#include "engine/json/FieldTable.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
+#include "game/core/logging/LogManager.h"
+#include "game/core/settings/VelmoraConstants.h"
+
+namespace velmora {
+
+void PausePopUp::Fields(engine::FieldTable<PausePopUp>& t) {
+    t.Inherit<PopUpBase>()
+        .Add("resumeButton", &PausePopUp::resumeButton)
+        .Add("mainMenuButton", &PausePopUp::mainMenuButton);
+}
+
+void PausePopUp::Init() {
+    PopUpBase::Init();
+    if (!isPoolable) engine::Time::SetTimeScale(0);  // shown fresh, not through ResetPopUp
+    engine::Ref<PausePopUp> self(this);
+    SetCallBackForButton(resumeButton.Get(), [self] {
+        if (self) self->ResumeGame();
+    });
+    SetCallBackForButton(mainMenuButton.Get(), [self] {
+        if (self) self->BackToMainMenu();
+    });
+}
+
+void PausePopUp::ResetPopUp() {
+    PopUpBase::ResetPopUp();
+    engine::Time::SetTimeScale(0);
+}
+
+void PausePopUp::ResumeGame() {
+    LogManager::LogCustom("PausePopUp_Resume");
+    ClosePopUp();
+    engine::Time::SetTimeScale(1);
+}
+
+void PausePopUp::BackToMainMenu() {
+    LogManager::LogCustom("PausePopUp_BackToMainMenu");
+    engine::Time::SetTimeScale(1);
+    ClosePopUp();
+    GameManager::LoadScene(VelmoraConstants::SCENE_CAR_SELECTION);
+}
+
+}  // namespace velmora

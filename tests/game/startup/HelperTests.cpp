@@ -1,0 +1,86 @@
+#include "game/core/CorvaneUtilities.h"
+#include "game/core/StringUtils.h"
+#include "game/core/Utilities.h"
+#include "tests/game/startup/GameTest.h"
+
+#include <regex>
+
+using namespace velmora;
+
+namespace {
+
+TEST(HelperTest, ThousandsAreSetOffByFullStops) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1.000"}, {12500, "12.500"},
+                                                     {999999, "999.999"}, {1234567, "1.234.567"}, {-12500, "-12.500"}};
+    for (auto [number, text] : cases) EXPECT_EQ(CorvaneUtilities::ToFormattedThousands(number), text);
+}
+
+TEST(HelperTest, TimerTextsAndCombinedStrings) {
+    EXPECT_EQ(CorvaneUtilities::GetTimerText(0), "0min");
+    EXPECT_EQ(CorvaneUtilities::GetTimerText(59), "59min");
+    EXPECT_EQ(CorvaneUtilities::GetTimerText(60), "1hr 0min");
+    EXPECT_EQ(CorvaneUtilities::GetTimerText(125), "2hr 5min");
+    EXPECT_EQ(StringUtils::CombineStrings({}), "");
+    EXPECT_EQ(StringUtils::CombineStrings({"LevelStarted_", "12"}), "LevelStarted_12");
+    EXPECT_EQ(StringUtils::CombineStrings({"a"}), "a") << "the shared buffer starts empty each time";
+}
+
+TEST(HelperTest, MadeUpNamesHaveTheirShape) {
+    const std::regex name("[A-Z]{1,2}[aeiouy]{1,2}([a-z]{1,2}[aeiouy]{1,2}){1,2}");
+    for (int i = 0; i < 200; ++i) {
+        std::string nick = CorvaneUtilities::GenerateNickName();
+        size_t space = nick.find(' ');
+        ASSERT_NE(space, std::string::npos) << nick;
+        EXPECT_TRUE(std::regex_match(nick.substr(0, space), name)) << nick;
+        EXPECT_TRUE(std::regex_match(nick.substr(space + 1), name)) << nick;
+    }
+    EXPECT_TRUE(std::regex_match(CorvaneUtilities::GenerateName(4), std::regex("[A-Z]+[aeiouy]+[a-z]+[aeiouy]+")));
+    EXPECT_TRUE(std::regex_match(CorvaneUtilities::GenerateRandomPlayerName(),
+                                 std::regex("Player_[1-9][0-9]{0,4}_[1-9][0-9]{0,4}")));
+}
+
+TEST(HelperTest, ProbabilitiesAtTheEnds) {
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(CorvaneUtilities::CheckProbability(100));
+        EXPECT_FALSE(CorvaneUtilities::CheckProbability(0));
+    }
+}
+
+TEST(HelperTest, HexColoursWithOrWithoutAlpha) {
+    auto c = CorvaneUtilities::HexToColor("B6B0FFFF");
+    EXPECT_FLOAT_EQ(c.r, 0xB6 / 255.0f);
+    EXPECT_FLOAT_EQ(c.b, 1.0f);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+    EXPECT_FLOAT_EQ(CorvaneUtilities::HexToColor("#777683").a, 1.0f);
+    EXPECT_FLOAT_EQ(CorvaneUtilities::HexToColor("0x00000080").a, 128 / 255.0f);
+    EXPECT_FLOAT_EQ(CorvaneUtilities::HexToColor("zz").r, 0.0f);
+}
+
+TEST(HelperTest, MailAddressesAndTimestamps) {
+    EXPECT_EQ(CorvaneUtilities::MailAddress("a@b.c", "Velmora Feedback", ""), "mailto:a@b.c?subject=Velmora Feedback");
+    EXPECT_EQ(CorvaneUtilities::MailAddress("a@b.c", "Hi", "Text"), "mailto:a@b.c?subject=Hi&body=Text");
+    auto moment = std::chrono::system_clock::time_point(std::chrono::milliseconds(1700000000999));
+    EXPECT_EQ(Extensions::ToUnixTimestamp(moment), 1700000000);
+}
+
+using ClockTest = velmora_test::GameTest;
+
+TEST_F(ClockTest, TheDownloadSourceIsAStoreOnlyOnAndroid) {
+    platform->installer = "com.android.vending";
+    EXPECT_FALSE(CorvaneUtilities::IsDownloadSourceGooglePlay()) << "not on Android";
+    platform->platformName = "Android";
+    EXPECT_TRUE(CorvaneUtilities::IsDownloadSourceGooglePlay());
+    EXPECT_FALSE(CorvaneUtilities::IsDownloadSourceAmazonStore());
+    platform->installer = "com.amazon.venezia";
+    EXPECT_TRUE(CorvaneUtilities::IsDownloadSourceAmazonStore());
+    platform->installer.reset();
+    EXPECT_FALSE(CorvaneUtilities::IsDownloadSourceGooglePlay());
+}
+
+TEST_F(ClockTest, SystemMillisecondsFollowThePlatformClock) {
+    EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000000.0);
+    platform->Advance(std::chrono::milliseconds(1500));
+    EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000001500.0);
+}
+
+}  // namespace
