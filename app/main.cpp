@@ -4,6 +4,9 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "game/core/GameComponents.h"
+#include "game/platform/Platform.h"
+#include "game/platform/SeededClockPlatformInfo.h"
+#include "game/platform/SystemPlatformInfo.h"
 #include "game/terrain/TerrainTypes.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
     velmora::RegisterGameComponents();
     Hillforge2D::RegisterTerrainComponents();
     engine::Application app(options);
+    if (options.seed)
+        velmora::Platform::SetInfo(std::make_shared<velmora::SeededClockPlatformInfo>(
+            std::make_shared<velmora::SystemPlatformInfo>(app.options().dataDir), *options.seed));
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);
     fmt::print("frames: {}\nscene: {}\ngame time: {:.2f} s\n", frames, app.engine().ActiveSceneName(),

@@ -3,6 +3,7 @@
 #include "game/platform/DeviceIdentifier.h"
 #include "game/platform/Platform.h"
 #include "game/platform/ScriptedPlatformInfo.h"
+#include "game/platform/SeededClockPlatformInfo.h"
 #include "game/platform/SystemLanguage.h"
 #include "game/platform/SystemPlatformInfo.h"
 #include "tests/support/EngineTest.h"
@@ -101,6 +102,23 @@ TEST_F(PlatformTest, EachEngineStartsWithTheRealPlatformUntilToldOtherwise) {
     engine.reset();
     engine = std::make_unique<engine::Engine>();
     EXPECT_NE(&Platform::Info(), scripted.get()) << "a fresh engine does not inherit it";
+}
+
+}  // namespace
+
+namespace {
+
+class SeededClockTest : public velmora_test::EngineTest {};
+
+TEST_F(SeededClockTest, TheClockStartsFromTheSeedAndFollowsEngineTime) {
+    auto facts = std::make_shared<velmora::ScriptedPlatformInfo>();
+    velmora::SeededClockPlatformInfo a(facts, 7), b(facts, 7), c(facts, 8);
+    EXPECT_EQ(a.Now(), b.Now());
+    EXPECT_NE(a.Now(), c.Now());
+    auto before = a.Now();
+    StepSeconds(2);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(a.Now() - before).count(), 2000);
+    EXPECT_EQ(a.SystemLanguage(), facts->SystemLanguage()) << "the other facts are the device's";
 }
 
 }  // namespace
