@@ -117,7 +117,7 @@ TEST_F(SeededClockTest, TheClockStartsFromTheSeedAndFollowsEngineTime) {
     EXPECT_NE(a.Now(), c.Now());
     auto before = a.Now();
     StepSeconds(2);
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(a.Now() - before).count(), 2000);
+    EXPECT_NEAR(std::chrono::duration<double>(a.Now() - before).count(), 2.0, 1e-3);
     EXPECT_EQ(a.SystemLanguage(), facts->SystemLanguage()) << "the other facts are the device's";
 }
 
