@@ -122,9 +122,8 @@ bool InstalledBy(std::string_view installer) {
 bool CorvaneUtilities::IsDownloadSourceGooglePlay() { return InstalledBy("com.android.vending"); }
 bool CorvaneUtilities::IsDownloadSourceAmazonStore() { return InstalledBy("com.amazon.venezia"); }
 
-// The platform has no address opener yet: the address is only reported.
 void CorvaneUtilities::SendEMail(const std::string& email, const std::string& subject, const std::string& body) {
-    engine::Log::Info("SendEMail: {}", MailAddress(email, subject, body));
+    Platform::Addresses().Open(MailAddress(email, subject, body));
 }
 
 std::string CorvaneUtilities::MailAddress(const std::string& email, const std::string& subject,

@@ -11,6 +11,7 @@ namespace {
 struct PlatformServices : engine::EngineModule {
     std::shared_ptr<PlatformInfo> info;
     std::shared_ptr<ConsentService> consent;
+    std::shared_ptr<AddressOpener> addresses;
 };
 
 // Outside a running engine (tools, early start-up) one process-wide set serves.
@@ -40,5 +41,13 @@ ConsentService& Platform::Consent() {
 }
 
 void Platform::SetConsent(std::shared_ptr<ConsentService> consent) { Services().consent = std::move(consent); }
+
+AddressOpener& Platform::Addresses() {
+    PlatformServices& s = Services();
+    if (!s.addresses) s.addresses = std::make_shared<SystemAddressOpener>();
+    return *s.addresses;
+}
+
+void Platform::SetAddresses(std::shared_ptr<AddressOpener> opener) { Services().addresses = std::move(opener); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game reaches the platform's services. Each running engine has its own set (fresh per test);
 // until one is given, the real one (or the shipped stand-in) is made on first use.
+#include "game/platform/AddressOpener.h"
 #include "game/platform/ConsentService.h"
 #include "game/platform/PlatformInfo.h"
 
@@ -14,6 +15,8 @@ public:
     static void SetInfo(std::shared_ptr<PlatformInfo> info);
     static ConsentService& Consent();
     static void SetConsent(std::shared_ptr<ConsentService> consent);
+    static AddressOpener& Addresses();
+    static void SetAddresses(std::shared_ptr<AddressOpener> opener);
 };
 
 }  // namespace velmora

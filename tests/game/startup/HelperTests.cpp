@@ -1,7 +1,9 @@
 #include "game/core/CorvaneUtilities.h"
 #include "game/core/StringUtils.h"
 #include "game/core/Utilities.h"
+#include "game/platform/Platform.h"
 #include "tests/game/startup/GameTest.h"
+#include "tests/support/EngineTest.h"
 
 #include <regex>
 
@@ -81,6 +83,25 @@ TEST_F(ClockTest, SystemMillisecondsFollowThePlatformClock) {
     EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000000000.0);
     platform->Advance(std::chrono::milliseconds(1500));
     EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1700000001500.0);
+}
+
+}  // namespace
+
+namespace {
+
+class AddressTest : public velmora_test::EngineTest {};
+
+TEST_F(AddressTest, MailGoesToTheOpenerAndOddAddressesAreRefused) {
+    auto opener = std::make_shared<velmora::RecordingAddressOpener>();
+    velmora::Platform::SetAddresses(opener);
+    velmora::CorvaneUtilities::SendEMail("a@b.c", "Hi", "");
+    EXPECT_EQ(opener->opened, (std::vector<std::string>{"mailto:a@b.c?subject=Hi"}));
+    for (const char* bad : {"--help", "file:///etc/passwd", "javascript:x", ""}) {
+        EXPECT_FALSE(opener->Open(bad)) << bad;
+        EXPECT_FALSE(velmora::AddressOpener::IsOpenable(bad)) << bad;
+    }
+    EXPECT_EQ(opener->opened.size(), 1u);
+    EXPECT_TRUE(log.Contains("refused to open '--help'"));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Opens web and mail addresses with the system's opener. The address is handed over as one argument,
+// never through a shell.
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class AddressOpener {
+public:
+    virtual ~AddressOpener() = default;
+    // False (logged) when the address is refused or the opener could not start.
+    virtual bool Open(const std::string& address) = 0;
+    // Only these kinds of address are opened; a leading '-' could pass for an option of the opener.
+    static bool IsOpenable(const std::string& address);
+};
+
+// Runs "xdg-open <address>" without waiting for it.
+class SystemAddressOpener : public AddressOpener {
+public:
+    bool Open(const std::string& address) override;
+};
+
+// Keeps what it was asked to open, for tests.
+class RecordingAddressOpener : public AddressOpener {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& address) override;
+};
+
+}  // namespace velmora
