@@ -21,7 +21,10 @@ void GameManager::Start() { StartRoutine(StartUp()); }
 engine::Routine GameManager::StartUp() {
     engine::Time::SetTargetFrameRate(60);
     SettingsLoadResult loaded = FirebaseSettings::Load();
-    if (!loaded) co_return;
+    if (!loaded) {
+        settingsError = loaded.error;
+        co_return;
+    }
     firebaseSettings = std::move(*loaded.settings);
     RestoreSelectedMap();
     SetManagerReady();

@@ -31,6 +31,7 @@ public:
     bool isNewCategoryUnlocked = false;
     MapType nextUnlockedMap = MapType::Earth;
     FirebaseSettings firebaseSettings;
+    std::string settingsError;  // why the settings document could not be read; the loading screen shows it
     float timeBetweenAds = 60;  // seconds
     double NextAdAt = 0;        // milliseconds since 1970-01-01 UTC
 

@@ -45,6 +45,7 @@ bool LoadingUI::StartUpDone() const {
 // loadingDuration and never shows 100 before the game is ready.
 void LoadingUI::Update() {
     if (isFinished) return;
+    if (ShowSettingsError()) return;
     diffTime = float(engine::Time::realtimeSinceStartup()) - startTime;
     float share = loadingDuration > 0 ? diffTime / loadingDuration : 1.0f;
     progressVal = std::clamp(int(share * 100), 0, StartUpDone() ? 100 : 99);
@@ -54,6 +55,17 @@ void LoadingUI::Update() {
         isFinished = true;
         StartRoutine(FinishLoading());
     }
+}
+
+// Without its settings the game cannot start: say so instead of waiting for ever.
+bool LoadingUI::ShowSettingsError() {
+    if (!GameManager::IsManagerActive() || GameManager::Instance()->settingsError.empty()) return false;
+    isFinished = true;
+    if (LocalizedUI* label = progressText.Get()) {
+        label->SetEnabled(false);
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = GameManager::Instance()->settingsError;
+    }
+    return true;
 }
 
 engine::Routine LoadingUI::FinishLoading() {

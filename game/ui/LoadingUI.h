@@ -37,6 +37,7 @@ public:
 
 private:
     bool StartUpDone() const;
+    bool ShowSettingsError();
     engine::Routine ShowPlayerId();
     engine::Routine FinishLoading();
 };

@@ -15,6 +15,9 @@
 #include "game/ui/LoadingUI.h"
 #include "tests/game/startup/GameTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 using namespace velmora;
 using velmora_test::GameTest;
 
@@ -81,6 +84,20 @@ TEST_F(LaunchTest, TheLoadingScreenFillsItsBarThenOpensTheGarage) {
     EXPECT_TRUE(log.Contains("Scene flow: Loading -> CarSelection"));
     EXPECT_TRUE(StepUntil([&] { return recorder->Count("UpdateRequired_False") == 1; }, 1))
         << "the garage checks the version";
+}
+
+TEST_F(LaunchTest, ABrokenSettingsDocumentIsShownInsteadOfWaitingForEver) {
+    velmora_test::TempDir copy;
+    std::filesystem::copy(ResourceDir(), copy.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.path() / "Json" / "Settings.json") << "{ \"Cars\": [ ";
+    engine::Resources::SetRoot(copy.path());
+    engine->LoadSceneNow("Loading");
+    StepSeconds(3);
+    auto* progress =
+        engine->Find("Canvas")->transform().Find("ProgressText")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_NE(progress->text.find("Json/Settings"), std::string::npos) << progress->text;
+    EXPECT_TRUE(log.Contains("Json/Settings", engine::LogLevel::Error));
+    EXPECT_EQ(engine->ActiveSceneName(), "Loading");
 }
 
 TEST_F(LaunchTest, EveryLaunchBeforeTheGarageHasOpenedIsAFirstLaunch) {
