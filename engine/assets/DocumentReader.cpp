@@ -90,17 +90,17 @@ private:
         return FindComponent(*at->gameObject(), reference.substr(colon + 1));
     }
 
-    static Object* FindComponent(GameObject& object, std::string_view spec) {
+    static Object* FindComponent(GameObject& object, std::string_view typeSpecifier) {
         int wanted = 0;
-        size_t bracket = spec.find('[');
+        size_t bracket = typeSpecifier.find('[');
         if (bracket != std::string_view::npos) {
-            std::from_chars(spec.data() + bracket + 1, spec.data() + spec.size(), wanted);
-            spec = spec.substr(0, bracket);
+            std::from_chars(typeSpecifier.data() + bracket + 1, typeSpecifier.data() + typeSpecifier.size(), wanted);
+            typeSpecifier = typeSpecifier.substr(0, bracket);
         }
         for (const auto& c : object.Components()) {
             const ComponentTypes::Info* info = ComponentTypes::Find(typeid(*c));
             std::string name = info ? info->name : c->TypeName();
-            if (name == spec && wanted-- == 0) return c.get();
+            if (name == typeSpecifier && wanted-- == 0) return c.get();
         }
         return nullptr;
     }

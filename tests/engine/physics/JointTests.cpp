@@ -27,9 +27,9 @@ TEST_F(JointTest, ANegativeMotorSpeedTurnsAWheelClockwise) {
 // masses, so it must be reset when they change.
 TEST_F(JointTest, TheSuspensionSpringFollowsFrequencyAndMasses) {
     world().SetGravity({0, -10});
-    CarSpec spec;
-    spec.motorSpeed = 0;
-    TestCar car = MakeCar({0, 5}, spec);
+    CarSpec setup;
+    setup.motorSpeed = 0;
+    TestCar car = MakeCar({0, 5}, setup);
     car.rb->SetBodyType(RigidbodyType2D::Static);
     const float omega = 2 * Mathf::PI * 4;
     const float sag = 10 / (omega * omega);

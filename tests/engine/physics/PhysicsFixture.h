@@ -97,11 +97,11 @@ protected:
         return p;
     }
 
-    static TestCar MakeCar(Vector2 at, const CarSpec& spec = {}) {
+    static TestCar MakeCar(Vector2 at, const CarSpec& setup = {}) {
         TestCar car;
         car.body = Object("Car", at);
         car.body->tag = "Car";
-        car.rb = Body(car.body, RigidbodyType2D::Dynamic, spec.bodyMass);
+        car.rb = Body(car.body, RigidbodyType2D::Dynamic, setup.bodyMass);
         car.box = car.body->AddComponent<BoxCollider2D>();
         car.box->SetSize({2.0f, 0.5f});
         const char* names[2] = {"BackWheel", "FrontWheel"};
@@ -111,14 +111,14 @@ protected:
             w->tag = "Wheel";
             w->transform().SetParent(&car.body->transform(), false);
             w->transform().SetLocalPosition(local);
-            car.wheel[i] = Body(w, RigidbodyType2D::Dynamic, spec.wheelMass);
-            w->AddComponent<CircleCollider2D>()->SetRadius(spec.wheelRadius);
+            car.wheel[i] = Body(w, RigidbodyType2D::Dynamic, setup.wheelMass);
+            w->AddComponent<CircleCollider2D>()->SetRadius(setup.wheelRadius);
             auto* j = car.body->AddComponent<WheelJoint2D>();
             j->connectedBody = car.wheel[i];
             j->anchor = local;
             j->useMotor = true;
-            j->motor = {spec.motorSpeed, spec.maxTorque};
-            j->suspension = spec.suspension;
+            j->motor = {setup.motorSpeed, setup.maxTorque};
+            j->suspension = setup.suspension;
             car.joint[i] = j;
         }
         return car;
