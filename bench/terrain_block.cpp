@@ -28,20 +28,6 @@ namespace {
 
 using Hillforge2D::Hillforge;
 
-// Pictures decode to a blank square: the terrain's cost is measured, not the image library's.
-class BlankImages : public engine::ImageCodec {
-public:
-    bool DecodeBitmap(std::span<const uint8_t>, engine::Bitmap& out) override { return blank(out); }
-    bool RasterizeSvg(std::string_view, int, engine::Bitmap& out) override { return blank(out); }
-    bool WritePng(const engine::Bitmap&, const std::filesystem::path&) override { return false; }
-
-private:
-    static bool blank(engine::Bitmap& out) {
-        out = engine::Bitmap(8, 8);
-        return true;
-    }
-};
-
 struct DemoTerrain {
     engine::Engine engine;
     Hillforge* terrain = nullptr;
@@ -49,7 +35,7 @@ struct DemoTerrain {
 
     DemoTerrain() {
         engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "resources");
-        engine::ImageCodec::Install(std::make_shared<BlankImages>());
+        engine::ImageCodec::Install(std::make_shared<engine::BlankImageCodec>());
         engine::RegisterRenderTypes();
         Hillforge2D::RegisterTerrainComponents();
         terrain = engine::Instantiate("Prefabs/Terrain/HillforgeDemo")->GetComponent<Hillforge>();

@@ -22,4 +22,18 @@ public:
     static ImageCodec* Current();  // null until a back end installs one
 };
 
+// Every picture decodes to a small blank square: for runs that need sizes, not pixels (tests, benchmarks).
+class BlankImageCodec : public ImageCodec {
+public:
+    bool DecodeBitmap(std::span<const uint8_t>, Bitmap& out) override { return Blank(out); }
+    bool RasterizeSvg(std::string_view, int, Bitmap& out) override { return Blank(out); }
+    bool WritePng(const Bitmap&, const std::filesystem::path&) override { return false; }
+
+private:
+    static bool Blank(Bitmap& out) {
+        out = Bitmap(8, 8);
+        return true;
+    }
+};
+
 }  // namespace engine

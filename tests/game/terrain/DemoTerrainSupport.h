@@ -10,24 +10,11 @@
 
 namespace terrain_test {
 
-class BlankImages : public engine::ImageCodec {
-public:
-    bool DecodeBitmap(std::span<const uint8_t>, engine::Bitmap& out) override { return blank(out); }
-    bool RasterizeSvg(std::string_view, int, engine::Bitmap& out) override { return blank(out); }
-    bool WritePng(const engine::Bitmap&, const std::filesystem::path&) override { return false; }
-
-private:
-    static bool blank(engine::Bitmap& out) {
-        out = engine::Bitmap(8, 8);
-        return true;
-    }
-};
-
 class DemoTerrainTest : public TerrainTest {
 protected:
     DemoTerrainTest() {
         engine::Resources::SetRoot(ResourceDir());
-        engine::ImageCodec::Install(std::make_shared<BlankImages>());
+        engine::ImageCodec::Install(std::make_shared<engine::BlankImageCodec>());
         engine::RegisterRenderTypes();
         RegisterTerrainComponents();
     }
