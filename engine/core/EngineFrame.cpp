@@ -11,9 +11,20 @@ void Engine::RefreshActivation(GameObject& object) {
     object.hierarchyActive = object.active && (!parent || parent->gameObject()->hierarchyActive);
     if (wasActive && !object.hierarchyActive)
         for (auto& c : object.components) scheduler.StopOwner(c->id().Key());
-    for (size_t i = 0; i < object.components.size(); ++i) RefreshActivation(*object.components[i]);
-    for (size_t i = 0; i < object.transform_.children.size(); ++i)
-        RefreshActivation(*object.transform_.children[i]->gameObject());
+    // Hooks may destroy this object, a component or a child on the spot: walk snapshots of ids.
+    const ObjectId id = object.id();
+    std::vector<ObjectId> parts;
+    parts.reserve(object.components.size() + object.transform_.children.size());
+    for (auto& c : object.components) parts.push_back(c->id());
+    const size_t componentCount = parts.size();
+    for (Transform* child : object.transform_.children) parts.push_back(child->gameObject()->id());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!registry.Resolve(id)) return;
+        Object* part = registry.Resolve(parts[i]);
+        if (!part) continue;
+        if (i < componentCount) RefreshActivation(*static_cast<Component*>(part));
+        else RefreshActivation(*static_cast<GameObject*>(part));
+    }
 }
 
 void Engine::RefreshActivation(Component& c) {

@@ -224,3 +224,26 @@ TEST_F(ObjectTest, ApplicationNoticesReachActiveComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfDestroyer : Component {
+    void Awake() override { DestroyImmediate(gameObject()); }
+};
+
+TEST_F(ObjectTest, AnObjectDestroyingItselfWhileWakingIsSafe) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform());
+    child->AddComponent<SelfDestroyer>();
+    child->AddComponent<Other>();
+    GameObject* sibling = GameObject::Create("sibling");
+    sibling->transform().SetParent(&parent->transform());
+    auto* survivor = sibling->AddComponent<Other>();
+    parent->SetActive(true);  // wakes the child, which destroys itself mid-way
+    EXPECT_EQ(engine->Find("child"), nullptr);
+    EXPECT_TRUE(survivor->isActiveAndEnabled()) << "the rest of the tree still wakes";
+}
+
+}  // namespace
