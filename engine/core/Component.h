@@ -59,6 +59,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationLowMemory() {}
 
 protected:
     Component() = default;

@@ -232,6 +232,10 @@ void Engine::NotifyApplicationPause(bool paused) {
 void Engine::NotifyApplicationFocus(bool focused) {
     ForEachActiveComponent([&](Component& c) { c.OnApplicationFocus(focused); });
 }
+void Engine::NotifyApplicationLowMemory() {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationLowMemory(); });
+}
+
 void Engine::NotifyApplicationQuit() {
     if (quitNotified) return;  // the window's close and the end of the run may both report it
     quitNotified = true;

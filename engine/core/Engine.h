@@ -84,6 +84,7 @@ public:
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationFocus(bool focused);
     void NotifyApplicationQuit();  // once per engine
+    void NotifyApplicationLowMemory();
     bool QuitRequested() const { return quitRequested; }
     void Quit() { quitRequested = true; }
 

@@ -143,6 +143,10 @@ void Display::PollEvents() {
             if (s->engine) s->engine->NotifyApplicationPause(paused);
             continue;
         }
+        if (e.type == SDL_APP_LOWMEMORY) {
+            if (s->engine) s->engine->NotifyApplicationLowMemory();
+            continue;
+        }
         if (e.type == SDL_KEYDOWN && !e.key.repeat) HandleKey(&e, true);
         if (auto event = sdl::Translate(e, space); event && s->engine)
             s->engine->GetOrAddModule<InputModule>().Push(std::move(*event));

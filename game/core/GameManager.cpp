@@ -30,7 +30,7 @@ engine::Routine GameManager::StartUp() {
     SetManagerReady();
     co_await engine::Wait::Until(
         [] { return PlayFabManager::IsManagerActive() && PlayFabManager::Instance()->IsOnline(); });
-    // The platform's low-memory notice would be taken from here on (OnLowMemory).
+    lowMemoryRegistered = true;
 }
 
 void GameManager::RestoreSelectedMap() {

@@ -67,8 +67,12 @@ public:
 
     void HandleBackKey();
     void OnLowMemory();
+    void OnApplicationLowMemory() override {
+        if (lowMemoryRegistered) OnLowMemory();
+    }
 
 private:
+    bool lowMemoryRegistered = false;  // from when the backend is online
     engine::Routine StartUp();
     void RestoreSelectedMap();
 };

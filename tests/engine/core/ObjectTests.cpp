@@ -206,9 +206,10 @@ TEST_F(ObjectTest, ReissueMakesOldReferencesMissing) {
 }
 
 struct Notices : Component {
-    int pauses = 0, quits = 0;
+    int pauses = 0, quits = 0, lowMemory = 0;
     void OnApplicationPause(bool paused) override { pauses += paused ? 1 : 0; }
     void OnApplicationQuit() override { ++quits; }
+    void OnApplicationLowMemory() override { ++lowMemory; }
 };
 
 TEST_F(ObjectTest, ApplicationNoticesReachActiveComponents) {
@@ -217,9 +218,12 @@ TEST_F(ObjectTest, ApplicationNoticesReachActiveComponents) {
     auto* off = offObject->AddComponent<Notices>();
     offObject->SetActive(false);
     engine->NotifyApplicationPause(true);
+    engine->NotifyApplicationLowMemory();
+    engine->NotifyApplicationQuit();
     engine->NotifyApplicationQuit();
     EXPECT_EQ(on->pauses, 1);
-    EXPECT_EQ(on->quits, 1);
+    EXPECT_EQ(on->lowMemory, 1);
+    EXPECT_EQ(on->quits, 1) << "quit is told once";
     EXPECT_EQ(off->pauses, 0);
 }
 

@@ -112,6 +112,9 @@ TEST_F(GameManagerTest, LowMemoryIsReportedAndFreesUnusedAssets) {
     m->OnLowMemory();
     EXPECT_EQ(recorder->Count("LowMemory"), 1);
     EXPECT_EQ(engine->GetModule<engine::AssetCache>()->Size(), 0u);
+    Step();
+    engine->NotifyApplicationLowMemory();
+    EXPECT_EQ(recorder->Count("LowMemory"), 1) << "the notice is only taken once the backend is online, never here";
 }
 
 // The back key, walked through the real scenes after a real start-up.
