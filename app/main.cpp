@@ -4,6 +4,8 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "game/core/GameComponents.h"
+#include "game/core/settings/GameLayers.h"
+#include "game/dev/AutoplaySession.h"
 #include "game/platform/Platform.h"
 #include "game/platform/SeededClockPlatformInfo.h"
 #include "game/platform/SystemPlatformInfo.h"
@@ -38,8 +40,10 @@ int main(int argc, char** argv) {
     options.resourceDir = VELMORA_RESOURCE_DIR;
     options.headless = false;
     uint32_t seed = 0;
+    bool autoplay = false;
     std::string dataDir, resourceDir, screenshot;
     cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--frames", options.frames, "Frames to run (headless: 1/60 s each)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
@@ -57,12 +61,15 @@ int main(int argc, char** argv) {
     velmora::RegisterGameComponents();
     Hillforge2D::RegisterTerrainComponents();
     engine::Application app(options);
+    velmora::DefineGameLayers();
     if (options.seed)
         velmora::Platform::SetInfo(std::make_shared<velmora::SeededClockPlatformInfo>(
             std::make_shared<velmora::SystemPlatformInfo>(app.options().dataDir), *options.seed));
+    engine::Ref<velmora::AutoplaySession> session = autoplay ? velmora::AutoplaySession::Begin() : nullptr;
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);
     fmt::print("frames: {}\nscene: {}\ngame time: {:.2f} s\n", frames, app.engine().ActiveSceneName(),
                app.engine().time().time);
+    if (session) fmt::print("{}", session->report.Summary());
     return 0;
 }

@@ -16,7 +16,6 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/managers/AchievementManager.h"
 #include "game/core/managers/AdmobManager.h"
-#include "game/core/managers/CameraManager.h"
 #include "game/core/managers/CarManager.h"
 #include "game/core/managers/CharacterManager.h"
 #include "game/core/managers/DailyBonusManager.h"
@@ -26,6 +25,12 @@
 #include "game/core/managers/SocialManager.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/drawing/ClearLineUI.h"
+#include "game/drawing/DrawLimitController.h"
+#include "game/drawing/DrawingBlockerController.h"
+#include "game/drawing/LineDrawController.h"
+#include "game/drawing/LineRemover.h"
+#include "game/drawing/ObjectRemover.h"
 #include "game/ui/CarSelectionScreen.h"
 #include "game/ui/FuelUI.h"
 #include "game/ui/InventoryUI.h"
@@ -36,6 +41,22 @@
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/TweenScale.h"
+#include "game/level/InventoryItemController.h"
+#include "game/vehicle/AntiRollBar.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/CarFlipController.h"
+#include "game/vehicle/CarFuelController.h"
+#include "game/vehicle/CarMagnetController.h"
+#include "game/vehicle/ContactTrigger.h"
+#include "game/vehicle/ExhaustController.h"
+#include "game/vehicle/TankWheelController.h"
+#include "game/vehicle/Wheel.h"
+#include "game/vehicle/WheelMount.h"
+#include "game/vehicle/camera/CameraManager.h"
+#include "game/vehicle/camera/CameraSizeSetter.h"
+#include "game/vehicle/camera/FollowTarget.h"
+#include "game/vehicle/camera/FollowTransform.h"
 
 namespace velmora {
 
@@ -81,6 +102,31 @@ void RegisterGameComponents() {
     ComponentTypes::Register<QuitPopUp>("QuitPopUp");
     ComponentTypes::Register<PausePopUp>("PausePopUp");
     ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+
+    // The car and what it picks up.
+    ComponentTypes::Register<CarController>("CarController");
+    ComponentTypes::Register<CarFuelController>("CarFuelController");
+    ComponentTypes::Register<CarFlipController>("CarFlipController");
+    ComponentTypes::Register<CarMagnetController>("CarMagnetController");
+    ComponentTypes::Register<AntiRollBar>("AntiRollBar");
+    ComponentTypes::Register<ExhaustController>("ExhaustController");
+    ComponentTypes::Register<TankWheelController>("TankWheelController");
+    ComponentTypes::Register<Car>("Car");
+    ComponentTypes::Register<Wheel>("Wheel");
+    ComponentTypes::Register<ContactTrigger>("ContactTrigger");
+    ComponentTypes::Register<WheelMount>("WheelMount");
+    ComponentTypes::Register<InventoryItemController>("InventoryItemController");
+
+    // Drawing the road and the camera that follows the car.
+    ComponentTypes::Register<LineDrawController>("LineDrawController");
+    ComponentTypes::Register<DrawLimitController>("DrawLimitController");
+    ComponentTypes::Register<DrawingBlockerController>("DrawingBlockerController");
+    ComponentTypes::Register<ClearLineUI>("ClearLineUI");
+    ComponentTypes::Register<LineRemover>("LineRemover");
+    ComponentTypes::Register<ObjectRemover>("ObjectRemover");
+    ComponentTypes::Register<FollowTarget>("FollowTarget");
+    ComponentTypes::Register<CameraSizeSetter>("CameraSizeSetter");
+    ComponentTypes::Register<FollowTransform>("FollowTransform");
 }
 
 }  // namespace velmora

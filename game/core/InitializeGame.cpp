@@ -19,7 +19,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/managers/AchievementManager.h"
 #include "game/core/managers/AdmobManager.h"
-#include "game/core/managers/CameraManager.h"
+#include "game/vehicle/camera/CameraManager.h"
 #include "game/core/managers/CarManager.h"
 #include "game/core/managers/DailyBonusManager.h"
 #include "game/core/managers/LevelManager.h"

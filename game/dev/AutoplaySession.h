@@ -1,0 +1,42 @@
+#pragma once
+// A whole autoplayed drive for the command line: once start-up is done it opens the game scene, lets the
+// autoplayer draw for the car there, and keeps a running account of the drive. The application ends when
+// the drive does (the finish reached, a crash, an empty tank); the account is read after the run.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace velmora {
+
+class CarController;
+
+struct AutoplayReport {
+    float distance = 0;
+    int coins = 0;
+    int flips = 0;
+    int fuel = 0;
+    std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"
+    std::string Summary() const;         // one "name: value" line each
+};
+
+class AutoplaySession : public engine::Component {
+public:
+    static constexpr const char* kFinishName = "Finish";  // the object whose x ends the drive
+
+    AutoplayReport report;
+
+    // A session on an object of its own that lives across scene loads; it starts with the next frame.
+    static AutoplaySession* Begin();
+
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    engine::Routine Run();
+    void Observe(CarController& car, float finishX);
+
+    engine::Ref<CarController> car;
+    bool sawDriving = false;
+};
+
+}  // namespace velmora

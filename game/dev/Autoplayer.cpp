@@ -1,0 +1,121 @@
+#include "game/dev/Autoplayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/core/settings/VelmoraConstants.h"
+#include "game/drawing/LineDrawController.h"
+#include "game/vehicle/CarController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+constexpr float kAheadOfWheel = 0.25f;  // strokes start this far in front of the front wheel
+constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
+constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
+constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
+
+}  // namespace
+
+void Autoplayer::Start() {
+    if (!input) input = engine::ScriptedInput::Install();
+    driver = std::make_unique<StrokeDriver>(input);
+    StartRoutine(Drive());
+}
+
+// At the end of the frame the camera has followed the car: a step issued now is read next frame with the
+// camera where it now is.
+engine::Routine Autoplayer::Drive() {
+    while (true) {
+        co_await engine::Wait::EndOfFrame();
+        if (engine::Camera* camera = engine::Camera::main()) Think(*camera);
+    }
+}
+
+void Autoplayer::Think(const engine::Camera& camera) {
+    std::optional<CarPose> pose = ReadCar();
+    LineDrawController* draw = car ? car->DrawController() : nullptr;
+    if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
+    if (!driver->Busy()) TryRoad(*pose, camera);
+    driver->Advance(camera);
+}
+
+std::optional<Autoplayer::CarPose> Autoplayer::ReadCar() {
+    if (!car)
+        if (engine::GameObject* tagged = engine::Engine::Current().FindWithTag(VelmoraConstants::TAG_CAR))
+            car = tagged->GetComponent<CarController>();
+    CarController* c = car.Get();
+    if (!c || !c->isActive || !c->frontWheelRigidody || !c->backWheelRigidody || !c->carRigidbody) return std::nullopt;
+    auto* frontCircle = c->frontWheelRigidody->GetComponent<engine::CircleCollider2D>();
+    auto* backCircle = c->backWheelRigidody->GetComponent<engine::CircleCollider2D>();
+    uint32_t road = engine::LayerMask::GetMask({VelmoraConstants::LAYER_ROAD});
+    CarPose pose;
+    pose.velocity = c->carRigidbody->velocity();
+    pose.front = c->frontWheelRigidody->position();
+    pose.back = c->backWheelRigidody->position();
+    pose.wheelRadius = frontCircle ? frontCircle->radius : 0.4f;
+    pose.airborne = !(frontCircle && frontCircle->IsTouchingLayers(road)) && !(backCircle && backCircle->IsTouchingLayers(road));
+    return pose;
+}
+
+// From just ahead of the front wheel: on the ground it stands on, or — in the air, after a jump or a bad
+// landing — below the path it is falling along, so the road catches it on a gentle slope and never cuts
+// through it.
+void Autoplayer::TryRoad(const CarPose& pose, const engine::Camera& camera) {
+    float x0 = std::max(pose.front.x, pose.back.x) + pose.wheelRadius + kAheadOfWheel;
+    float wheelBottom = std::min(pose.front.y, pose.back.y) - pose.wheelRadius;
+    std::optional<float> ground = probe.HeightAt(x0, wheelBottom + kGroundReach, wheelBottom - kGroundReach);
+    float start = ground ? *ground : pose.airborne ? FallenTo(pose, x0) - kBelowFall : wheelBottom - 0.15f;
+    PlannedStroke stroke = PlanFrom({x0, start}, camera);
+    if (stroke.points.size() < 3) return;
+    engine::Ref<Autoplayer> self(this);
+    driver->Begin(std::move(stroke), [self](engine::Vector2 last) {
+        Autoplayer* autoplayer = self.Get();
+        return autoplayer ? autoplayer->ContinueFrom(last) : PlannedStroke{};
+    });
+    ++strokesDrawn;
+}
+
+// Where the lowest wheel's bottom will be, falling, when it gets to x.
+float Autoplayer::FallenTo(const CarPose& pose, float x) const {
+    engine::Vector2 lowest = pose.front.y < pose.back.y ? pose.front : pose.back;
+    float t = std::max(0.0f, x - lowest.x) / std::max(pose.velocity.x, 0.5f);
+    float g = -engine::PhysicsWorld::Get().gravity().y;
+    return lowest.y - pose.wheelRadius + pose.velocity.y * t - 0.5f * g * t * t;
+}
+
+// The road from `start` on (where the wheels are, or where the stroke under way has got to), as far as the
+// view shows.
+PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& camera) const {
+    engine::Rect view = camera.ViewRect();
+    float top = std::max(view.yMax(), start.y) + 10;
+    std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, probeStep, top, start.y - 60);
+    RoadPlan plan = planner.Plan(samples, start.y);
+    return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
+}
+
+PlannedStroke Autoplayer::ContinueFrom(engine::Vector2 last) const {
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? PlanFrom(last, *camera) : PlannedStroke{};
+}
+
+// A finger stays on the screen: the stroke stops where it would leave the view, to go on once it is in.
+PlannedStroke Autoplayer::InView(PlannedStroke stroke, const engine::Camera& camera) {
+    engine::Rect view = camera.ViewRect();
+    auto outside = [&](engine::Vector2 p) {
+        return p.y < view.yMin() + kViewMargin || p.y > view.yMax() - kViewMargin || p.x > view.xMax() - kViewMargin;
+    };
+    auto end = std::find_if(stroke.points.begin(), stroke.points.end(), outside);
+    if (end != stroke.points.end()) stroke.complete = false;
+    stroke.points.erase(end, stroke.points.end());
+    return stroke;
+}
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "game/dev/RoadPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+// Linear interpolation of `values` at x over evenly spaced xs.
+float At(const std::vector<float>& xs, const std::vector<float>& values, float x) {
+    if (xs.size() < 2) return values.empty() ? 0 : values.front();
+    float step = xs[1] - xs[0];
+    float t = std::clamp((x - xs.front()) / step, 0.0f, float(xs.size() - 1));
+    size_t i = std::min(size_t(t), xs.size() - 2);
+    float f = t - float(i);
+    return values[i] + (values[i + 1] - values[i]) * f;
+}
+
+const GroundSample& Nearest(const std::vector<GroundSample>& samples, float x) {
+    float step = samples.size() > 1 ? samples[1].x - samples[0].x : 1;
+    long i = std::lround((x - samples.front().x) / step);
+    return samples[size_t(std::clamp(i, 0L, long(samples.size() - 1)))];
+}
+
+}  // namespace
+
+RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight) const {
+    RoadPlan plan;
+    const size_t n = samples.size();
+    if (n == 0) return plan;
+    plan.xs.resize(n);
+    plan.heights.resize(n);
+    for (size_t i = 0; i < n; ++i) plan.xs[i] = samples[i].x;
+    plan.heights[0] = startHeight;
+    for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the ground
+        float lowest = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
+        plan.heights[i] = samples[i].height ? std::max(*samples[i].height, lowest) : lowest;
+    }
+    for (size_t i = n - 1; i-- > 1;)  // rising early enough to meet higher ground at maxUpSlope
+        plan.heights[i] =
+            std::max(plan.heights[i], plan.heights[i + 1] - settings.maxUpSlope * (plan.xs[i + 1] - plan.xs[i]));
+    Smooth(plan, samples);
+    plan.needed.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        plan.needed[i] = !samples[i].height || plan.heights[i] - *samples[i].height > settings.tolerance;
+    return plan;
+}
+
+// Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never into the ground.
+void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples) const {
+    std::vector<float> next = plan.heights;
+    for (int pass = 0; pass < settings.smoothingPasses; ++pass) {
+        for (size_t i = 1; i + 1 < plan.heights.size(); ++i) {
+            float v = (plan.heights[i - 1] + 2 * plan.heights[i] + plan.heights[i + 1]) / 4;
+            next[i] = samples[i].height ? std::max(v, *samples[i].height) : v;
+        }
+        plan.heights.swap(next);
+        next = plan.heights;
+    }
+}
+
+PlannedStroke RoadPlanner::NextStroke(const RoadPlan& plan, const std::vector<GroundSample>& samples, float maxX) const {
+    const size_t n = plan.needed.size();
+    size_t first = 0;
+    while (first < n && !plan.needed[first]) ++first;
+    if (first == n) return {};
+    size_t last = first;
+    for (size_t j = first; j < n; ++j) {
+        if (plan.needed[j]) last = j;
+        else if (plan.xs[j] - plan.xs[last] > settings.mergeGap) break;
+    }
+    float from = std::max(plan.xs[first] - settings.leadIn, plan.xs.front());
+    float end = std::min(plan.xs[last] + settings.runOut, plan.xs.back());
+    float to = std::min(end, maxX);
+    if (to - from < settings.strokeSpacing) return {{}, false};
+    std::vector<engine::Vector2> stroke;
+    for (float x = from; x < to - 1e-3f; x += settings.strokeSpacing) stroke.push_back({x, At(plan.xs, plan.heights, x)});
+    stroke.push_back({to, At(plan.xs, plan.heights, to)});
+    // Its ends tuck just under the ground they meet, so the wheels roll on and off without a step.
+    for (engine::Vector2* tip : {&stroke.front(), &stroke.back()})
+        if (const GroundSample& ground = Nearest(samples, tip->x); ground.height && tip->y - *ground.height < settings.tolerance)
+            tip->y = std::min(tip->y, *ground.height) - settings.sink;
+    return {std::move(stroke), to >= end};
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+// One drawing command of a stroke (begin, move, end, clear) with where and when it happened. The line
+// controller keeps a list of them for recording strokes; it records none yet.
+#include "engine/json/EnumNames.h"
+#include "engine/json/FieldTable.h"
+
+#include <utility>
+
+namespace velmora {
+
+enum class LineCommandType : int { Begin = 0, Move = 1, End = 2, Clear = 3 };
+
+struct LineCommandInfo {
+    LineCommandType command = LineCommandType::Begin;
+    float posX = 0;
+    float posY = 0;
+    float posZ = 0;
+    float time = 0;
+
+    static void Fields(engine::FieldTable<LineCommandInfo>& t) {
+        t.Add("command", &LineCommandInfo::command, {.enumNames = true})
+            .Add("posX", &LineCommandInfo::posX)
+            .Add("posY", &LineCommandInfo::posY)
+            .Add("posZ", &LineCommandInfo::posZ)
+            .Add("time", &LineCommandInfo::time);
+    }
+};
+
+}  // namespace velmora
+
+template <> struct engine::EnumNames<velmora::LineCommandType> {
+    using T = velmora::LineCommandType;
+    static constexpr std::pair<T, const char*> entries[] = {
+        {T::Begin, "Begin"}, {T::Move, "Move"}, {T::End, "End"}, {T::Clear, "Clear"}};
+};

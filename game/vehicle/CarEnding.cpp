@@ -1,0 +1,137 @@
+// The end of a drive: the empty tank, the continue offer, the game over of an endless run and of a level.
+#include "game/vehicle/CarController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/SecurePrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/LevelData.h"
+#include "game/core/data/ScoreData.h"
+#include "game/core/managers/AdmobManager.h"
+#include "game/core/managers/LevelInfo.h"
+#include "game/core/popups/PopUpManager.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/drawing/LineDrawController.h"
+#include "game/vehicle/CarFlipController.h"
+#include "game/vehicle/CarFuelController.h"
+#include "game/vehicle/ContinueOffer.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kEndMusicVolume = 0.1f;
+constexpr float kLevelSuccessTimeScale = 0.5f;
+
+template <class T> std::shared_ptr<T> Record() {
+    return DataManager::IsManagerActive() ? DataManager::Instance()->GetData<T>() : nullptr;
+}
+
+int TotalPlayCount() {
+    int total = 0;
+    if (auto score = Record<ScoreData>()) total += score->GetTotalPlayCount();
+    if (auto levels = Record<LevelData>()) total += levels->GetTotalPlayCount();
+    return total;
+}
+
+void LowerMusic() {
+    if (AudioManager::IsManagerActive()) AudioManager::Instance()->SetBGMusicVolume(kEndMusicVolume);
+}
+
+}  // namespace
+
+void CarController::StopFuelIsOverRoutine() { StopRoutine(fuelIsOverCoroutine); }
+
+engine::Routine CarController::FuelIsOver() {
+    co_await engine::Wait::Seconds(kFuelIsOverSeconds);
+    fuelIsOverCoroutine = {};
+    AskWatchAndContinue(true);
+}
+
+float CarController::BestDistance() const {
+    const GameManager* game = GameManager::Instance();
+    if (const LevelInfo* level = game->selectedLevel) {
+        auto levels = Record<LevelData>();
+        return levels ? float(levels->GetLevelScore(level->levelId).maxScore) : 0;
+    }
+    auto score = Record<ScoreData>();
+    return score ? score->GetScoreData(game->mapType).maxDistance : 0;
+}
+
+bool CarController::ShouldOfferContinue(bool videoAvailable) const {
+    const WatchForRewardInfo& rule = GameManager::Instance()->firebaseSettings.WatchForReward;
+    float distance = GetDistance();
+    return !isRevived && videoAvailable && int(distance) >= rule.Distance &&
+           distance >= BestDistance() * float(rule.Percentage) / 100.0f;
+}
+
+void CarController::AskWatchAndContinue(bool isFuelFinished) {
+    bool videoAvailable = AdmobManager::IsManagerActive() && AdmobManager::Instance()->IsRewardedVideoAvailable();
+    if (CarFlipController* flips = FlipController()) flips->EnableFlipController(false);
+    if (ShouldOfferContinue(videoAvailable)) return OpenContinueOffer(isFuelFinished);
+    ResumeCarPhysics(false);
+    GameOver(isFuelFinished);
+}
+
+// A pop-up that cannot take the answer counts as the player giving up, so the drive always ends or goes on.
+void CarController::OpenContinueOffer(bool isFuelFinished) {
+    EnableCarCollider(false);
+    engine::Ref<CarController> self(this);
+    auto answer = [self, isFuelFinished](bool watched) {
+        CarController* car = self.Get();
+        if (!car) return;
+        if (watched) return car->Revive();
+        car->ResumeCarPhysics(false);
+        car->GameOver(isFuelFinished);
+    };
+    engine::GameObject* popUp = PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_WATCH_AND_CONTINUE);
+    auto* offer = popUp ? popUp->GetComponent<IContinueOfferPopUp>() : nullptr;
+    if (offer) offer->SetContinueCallback(answer);
+    else answer(false);
+}
+
+void CarController::GameOver(bool isFuelFinished) {
+    if (GameManager::Instance()->selectedLevel)
+        return GameOverForTargetType(isFuelFinished ? LevelFailReason::Fuel : LevelFailReason::Crash, int(GetDistance()),
+                                     false);
+    GameOverGeneric();
+    ReportEndlessResult();
+    LowerMusic();
+}
+
+// The endless result pop-up and the achievements take the coins and the distance here once they exist.
+void CarController::ReportEndlessResult() {
+    GameManager* game = GameManager::Instance();
+    if (TotalPlayCount() >= game->firebaseSettings.AdInfo.AdShowMinValue) game->TryShowInterstitialAd();
+}
+
+void CarController::GameOverGeneric() {
+    isActive = false;
+    StopFuelIsOverRoutine();
+    EnableCarCollider(false);
+    engine::SecurePrefs::Save();
+    StartRoutine(FreezeCar({}));
+    if (CarFuelController* fuel = fuelController.Get()) fuel->StopFuelController();
+    if (LineDrawController* draw = DrawController()) draw->isEnabled = false;
+    LowerMusic();
+}
+
+// A second cause (say the time limit after a crash) finds the drive over already and is ignored.
+void CarController::GameOverForTargetType(LevelFailReason failReason, int score, bool isSucceed) {
+    if (!isActive) return;
+    isActive = false;
+    StartRoutine(LevelEnd(failReason, score, isSucceed));
+}
+
+// The level result pop-ups and the level manager's record of the result join here once they exist.
+engine::Routine CarController::LevelEnd(LevelFailReason /*failReason*/, int /*score*/, bool isSucceed) {
+    if (isSucceed) {
+        engine::Time::SetTimeScale(kLevelSuccessTimeScale);
+        co_await engine::Wait::Seconds(1);
+        engine::Time::SetTimeScale(1);
+    }
+    GameOverGeneric();
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+// Every car of the catalogue finishes the test ground with the autoplayer drawing for it: over the gap, the
+// ramp's drop, the pit and the wall, without crashing, running dry, tunnelling or a body going numb (NaN).
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsQueries.h"
+#include "tests/game/dev/DriveSceneTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dev_test {
+namespace {
+
+const char* const kCars[] = {"Mini", "Hot", "DuneBuggy", "Suv", "Suv2", "PickSkin", "OffRoader", "SportsVan",
+                             "Army", "SchoolBus", "Pickup", "MonsterTruck", "Bubble", "VosVos", "Tank", "Mustang"};
+
+class AutoplayTest : public DriveSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_F(DriveSceneTest, TheCatalogueIsTheSixteenCarsDrivenHere) {
+    const auto& cars = GameManager::Instance()->firebaseSettings.CarInfoList;
+    ASSERT_EQ(cars.size(), std::size(kCars));
+    for (size_t i = 0; i < cars.size(); ++i) EXPECT_EQ(cars[i].PrefabName, kCars[i]);
+}
+
+TEST_P(AutoplayTest, FinishesTheTestGround) {
+    BuildScene(GetParam());
+    ASSERT_NE(car, nullptr);
+    StartAutoplayer();
+    const uint32_t road = engine::LayerMask::GetMask({VelmoraConstants::LAYER_ROAD});
+    std::vector<Vector2> last;
+    for (const auto& body : car->rigidBodyList) last.push_back(body->position());
+    int frames = 0;
+    for (; frames < 90 * 60 && car->isActive && car->transform().position().x < kFinishX; ++frames) {
+        Step();
+        for (size_t i = 0; i < car->rigidBodyList.size(); ++i) {
+            engine::Rigidbody2D* body = car->rigidBodyList[i].Get();
+            Vector2 now = body->position();
+            ASSERT_TRUE(std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(body->rotation()))
+                << body->name() << " at frame " << frames;
+            Vector2 moved = now - last[i];
+            if (moved.Magnitude() > 1e-5f)
+                if (engine::RaycastHit2D hit = engine::Physics2D::Raycast(last[i], moved, moved.Magnitude(), road))
+                    FAIL() << body->name() << " went through '" << hit.collider->name() << "' at (" << hit.point.x << ", "
+                           << hit.point.y << "), frame " << frames;
+            last[i] = now;
+        }
+    }
+    EXPECT_GE(car->transform().position().x, kFinishX)
+        << GetParam() << " stopped at x " << car->transform().position().x << " after " << frames / 60.0f << " s, "
+        << (car->isActive ? "still driving" : Fuel() == 0 ? "out of fuel" : "crashed") << "; strokes "
+        << autoplayer->strokesDrawn;
+    EXPECT_TRUE(car->isActive);
+    EXPECT_GT(Fuel(), 0);
+    EXPECT_GT(Coins(), 0) << "some coins on the way";
+    EXPECT_GE(autoplayer->strokesDrawn, 2) << "the gap, then the drop, the pit and the wall needed road";
+}
+
+// Dropped nose first from 9 m onto flat ground these cars tip over onto the roof; with the autoplayer a road
+// appears under the path they fall along and they come down on it wheels first.
+TEST_F(DriveSceneTest, ACarDivingNoseFirstIsCaughtByARoadUnderItsFall) {
+    for (bool autoplay : {false, true})
+        for (const char* name : {"Mini", "Hot", "SchoolBus"}) {
+            engine.reset();
+            engine = std::make_unique<engine::Engine>();
+            Restart();
+            BuildScene(name, true);
+            if (autoplay) StartAutoplayer();
+            StepSeconds(2);
+            car->carRigidbody->SetPosition({car->carRigidbody->position().x, 9});
+            car->carRigidbody->SetRotation(-80);
+            StepSeconds(4);
+            EXPECT_EQ(car->isActive, autoplay) << name << (autoplay ? " crashed though caught" : " survived unaided");
+            if (autoplay) EXPECT_GT(car->carRigidbody->velocity().x, 3) << name << " drives on";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCar, AutoplayTest, ::testing::ValuesIn(kCars),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace dev_test
