@@ -41,8 +41,10 @@ AutoplaySession* AutoplaySession::Begin() {
 }
 
 engine::Routine AutoplaySession::Run() {
-    co_await engine::Wait::Until(StartUpDone);
-    GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
+    if (openGameScene) {
+        co_await engine::Wait::Until(StartUpDone);
+        GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
+    }
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
     car = PreparedCar();
     engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;

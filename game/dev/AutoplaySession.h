@@ -25,6 +25,7 @@ public:
     static constexpr const char* kFinishName = "Finish";  // the object whose x ends the drive
 
     AutoplayReport report;
+    bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();

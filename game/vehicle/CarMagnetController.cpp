@@ -12,6 +12,7 @@ void CarMagnetController::Fields(engine::FieldTable<CarMagnetController>& t) {
     t.Add("magnetCollider", &CarMagnetController::magnetCollider);
 }
 
+// Made switched off: only the booster switches it on, and a car waiting to start must not pull coins.
 void CarMagnetController::Init() {
     if (magnetCollider) return;
     engine::GameObject* magnet = engine::GameObject::Create(kObjectName);
@@ -24,6 +25,7 @@ void CarMagnetController::Init() {
     auto* circle = magnet->AddComponent<engine::CircleCollider2D>();
     circle->SetIsTrigger(true);
     circle->SetRadius(kRadius);
+    circle->SetEnabled(false);
     magnetCollider = circle;
 }
 

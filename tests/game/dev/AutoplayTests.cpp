@@ -1,6 +1,7 @@
 // Every car of the catalogue finishes the test ground with the autoplayer drawing for it: over the gap, the
 // ramp's drop, the pit and the wall, without crashing, running dry, tunnelling or a body going numb (NaN).
 #include "engine/physics/LayerMask.h"
+#include "game/dev/AutoplaySession.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "tests/game/dev/DriveSceneTest.h"
 
@@ -70,8 +71,40 @@ TEST_F(DriveSceneTest, ACarDivingNoseFirstIsCaughtByARoadUnderItsFall) {
             car->carRigidbody->SetRotation(-80);
             StepSeconds(4);
             EXPECT_EQ(car->isActive, autoplay) << name << (autoplay ? " crashed though caught" : " survived unaided");
-            if (autoplay) EXPECT_GT(car->carRigidbody->velocity().x, 3) << name << " drives on";
+            if (autoplay) {
+                EXPECT_GT(car->carRigidbody->velocity().x, 3) << name << " drives on";
+            }
         }
+}
+
+TEST_F(DriveSceneTest, ASessionReportsTheDriveAndEndsTheRunWithIt) {
+    BuildScene("Mini");
+    auto* session = AutoplaySession::Begin();
+    session->openGameScene = false;
+    ASSERT_TRUE(StepUntil([&] { return engine->QuitRequested(); }, 60));
+    const AutoplayReport& report = session->report;
+    EXPECT_EQ(report.ending, "finished");
+    EXPECT_GE(report.distance, kFinishX);
+    EXPECT_EQ(report.coins, car->GetCollectedCoins());
+    EXPECT_GT(report.coins, 0);
+    EXPECT_EQ(report.fuel, Fuel());
+    EXPECT_NE(report.Summary().find("ending: finished\n"), std::string::npos) << report.Summary();
+}
+
+TEST_F(DriveSceneTest, ASessionTellsACrashFromAnEmptyTank) {
+    for (bool crash : {true, false}) {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        Restart();
+        BuildScene("Mini", true);
+        auto* session = AutoplaySession::Begin();
+        session->openGameScene = false;
+        StepSeconds(1);
+        if (crash) car->carRigidbody->SetRotation(180);
+        else SetFuel(0);
+        ASSERT_TRUE(StepUntil([&] { return engine->QuitRequested(); }, 10));
+        EXPECT_EQ(session->report.ending, crash ? "crashed" : "out of fuel");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, AutoplayTest, ::testing::ValuesIn(kCars),

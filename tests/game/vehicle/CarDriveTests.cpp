@@ -4,6 +4,7 @@
 #include "tests/game/vehicle/VehicleTest.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,22 @@ TEST_F(CarDriveTest, AFuelCanWithinThreeSecondsOfAnEmptyTankKeepsTheDriveGoing) 
     StepSeconds(4);
     EXPECT_TRUE(car->isActive);
     EXPECT_GT(car->transform().position().x, x + 10) << "driving on";
+}
+
+// A won level plays its last second at half speed, then the drive ends as any other.
+TEST_F(CarDriveTest, AWonLevelEndsInSlowMotion) {
+    CarController* car = MakeCar("Mini");
+    StepSeconds(1);
+    car->GameOverForTargetType(LevelFailReason::Crash, 12, true);
+    EXPECT_FALSE(car->isActive);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    StepSeconds(1.9);  // one second of game time at half speed
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    Step(4);
+    EXPECT_FALSE(car->fuelController->IsRunning());
+    EXPECT_FALSE(car->carCollider->enabled());
 }
 
 TEST_F(CarDriveTest, ResetPutsTheCarBackAtItsStartReadyToDriveAgain) {

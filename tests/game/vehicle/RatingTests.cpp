@@ -55,15 +55,18 @@ TEST_F(RatingTest, BarsFollowHowEachCarDrives) {
     for (const CarInfo& a : cars)
         for (const CarInfo& b : cars) {
             const Measured &ma = measured[a.PrefabName], &mb = measured[b.PrefabName];
-            if (a.Speed >= b.Speed + 5)
+            if (a.Speed >= b.Speed + 5) {
                 EXPECT_GT(ma.topSpeed, mb.topSpeed) << a.PrefabName << " (Speed " << a.Speed << ") vs " << b.PrefabName
                                                     << " (Speed " << b.Speed << ")";
-            if (a.Power >= b.Power + 20)
+            }
+            if (a.Power >= b.Power + 20) {
                 EXPECT_GE(ma.steepestHill, mb.steepestHill) << a.PrefabName << " (Power " << a.Power << ") vs "
                                                             << b.PrefabName << " (Power " << b.Power << ")";
+            }
             const CarWheelInfo *fa = a.GetWheel(CarWheelType::Front), *fb = b.GetWheel(CarWheelType::Front);
-            if (a.Suspension > b.Suspension)
+            if (a.Suspension > b.Suspension) {
                 EXPECT_LE(fa->SuspensionInfo.Frequency, fb->SuspensionInfo.Frequency) << a.PrefabName << " vs " << b.PrefabName;
+            }
         }
 }
 
