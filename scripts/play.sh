@@ -10,4 +10,4 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-exec "$game" --headless --frames 600 --screenshot build/velmora-headless.png "$@"
+exec "$game" --headless --autoplay --frames 3600 --seed 1 --screenshot build/velmora-headless.png "$@"
