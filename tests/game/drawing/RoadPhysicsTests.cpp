@@ -1,9 +1,8 @@
 // Drawn roads must hold what falls on them and carry a car whichever way they were drawn.
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/WheelJoint2D.h"
 #include "tests/game/drawing/DrawingTest.h"
+#include "tests/support/PlainCar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,42 +27,6 @@ engine::Rigidbody2D* DropBody(bool round, Vector2 at, float speed) {
     else object->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
     body->SetVelocity({0, -speed});
     return body;
-}
-
-// A plain car: a box on two motor-driven wheels with sprung axles, driving right.
-struct TestCar {
-    engine::Rigidbody2D* body = nullptr;
-    std::vector<engine::Rigidbody2D*> parts;
-};
-
-TestCar MakeCar(Vector2 at) {
-    TestCar car;
-    engine::GameObject* chassis = engine::GameObject::Create("Car");
-    chassis->transform().SetPosition(at);
-    car.body = chassis->AddComponent<engine::Rigidbody2D>();
-    car.body->SetMass(12);
-    chassis->AddComponent<engine::BoxCollider2D>()->SetSize({2.2f, 0.5f});
-    car.parts.push_back(car.body);
-    auto tyre = std::make_shared<engine::PhysicsMaterial2D>("Tyre", 1.0f, 0.0f);
-    for (float side : {-1.0f, 1.0f}) {
-        Vector2 axle{0.8f * side, -0.45f};
-        engine::GameObject* wheel = engine::GameObject::Create("Wheel");
-        wheel->transform().SetParent(&chassis->transform(), false);
-        wheel->transform().SetLocalPosition(axle);
-        auto* rb = wheel->AddComponent<engine::Rigidbody2D>();
-        rb->SetMass(1.5f);
-        auto* circle = wheel->AddComponent<engine::CircleCollider2D>();
-        circle->SetRadius(0.4f);
-        circle->SetSharedMaterial(tyre);
-        auto* joint = chassis->AddComponent<engine::WheelJoint2D>();
-        joint->connectedBody = rb;
-        joint->anchor = axle;
-        joint->useMotor = true;
-        joint->motor = {-900, 150};
-        joint->suspension = {0.7f, 4, 90};
-        car.parts.push_back(rb);
-    }
-    return car;
 }
 
 void MakeGround(float centerX, float width) {
@@ -99,7 +62,7 @@ TEST_P(RoadPhysics, AStrokeCarriesACarAcrossAGapWithoutBumps) {
     Stroke(Ordered({{-9, 0.05f}, {9, 0.05f}}, GetParam()), 40);
     ASSERT_EQ(Lines().size(), 1u);
 
-    TestCar car = MakeCar({-13, 0.9f});
+    velmora_test::PlainCar car = velmora_test::MakePlainCar({-13, 0.9f});
     float lowest = 1e9f, steepest = 0;
     for (int frame = 0; frame < 60 * 8 && car.body->position().x < 14; ++frame) {
         Step(1);
@@ -120,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(BothWays, RoadPhysics, ::testing::Values(Direction::Lef
 
 TEST_F(DrawingTest, TheReviveLineHoldsARevivedCar) {
     lines->AddReviveLineToPosition({0, 3, 0});
-    TestCar car = MakeCar({0, 3});
+    velmora_test::PlainCar car = velmora_test::MakePlainCar({0, 3});
     StepSeconds(2);
     EXPECT_GT(car.body->position().y, 0.5f) << "landed on the piece 2.5 below";
     EXPECT_GT(car.body->position().x, 2) << "and drives on it";

@@ -2,53 +2,13 @@
 
 #include <cmath>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/WheelJoint2D.h"
 #include "tests/game/terrain/DemoTerrainSupport.h"
+#include "tests/support/PlainCar.h"
 
 namespace terrain_test {
 namespace {
 
 using engine::Vector2;
-
-// A plain car: a box on two motor-driven wheels with sprung axles.
-struct PlainCar {
-    engine::Rigidbody2D* body = nullptr;
-    std::vector<engine::Rigidbody2D*> parts;
-};
-
-PlainCar make_car(Vector2 at) {
-    PlainCar car;
-    engine::GameObject* chassis = engine::GameObject::Create("Car");
-    chassis->transform().SetPosition(at);
-    car.body = chassis->AddComponent<engine::Rigidbody2D>();
-    car.body->SetMass(12);
-    chassis->AddComponent<engine::BoxCollider2D>()->SetSize({2.2f, 0.5f});
-    car.parts.push_back(car.body);
-    for (float side : {-1.0f, 1.0f}) {
-        Vector2 axle{0.8f * side, -0.45f};
-        engine::GameObject* wheel = engine::GameObject::Create("Wheel");
-        wheel->transform().SetParent(&chassis->transform(), false);
-        wheel->transform().SetLocalPosition(axle);
-        auto* rb = wheel->AddComponent<engine::Rigidbody2D>();
-        rb->SetMass(1.5f);
-        auto* circle = wheel->AddComponent<engine::CircleCollider2D>();
-        circle->SetRadius(0.4f);
-        auto tyre = std::make_shared<engine::PhysicsMaterial2D>();
-        tyre->friction = 1;
-        circle->SetSharedMaterial(tyre);
-        auto* joint = chassis->AddComponent<engine::WheelJoint2D>();
-        joint->connectedBody = rb;
-        joint->anchor = axle;
-        joint->useMotor = true;
-        joint->motor = {-1100, 120};
-        joint->suspension = {0.7f, 4, 90};
-        car.parts.push_back(rb);
-    }
-    return car;
-}
 
 class Drive : public DemoTerrainTest {
 protected:
@@ -73,7 +33,7 @@ protected:
 TEST_F(Drive, APlainCarDrivesTwoKilometresWithoutFallingThrough) {
     load_demo();
     Step(1);
-    PlainCar car = make_car({2, ground_at(2) + 1.5f});
+    velmora_test::PlainCar car = velmora_test::MakePlainCar({2, ground_at(2) + 1.5f}, {-1100, 120});
     terrain->agent = car.body->gameObject();
     int frames = 0;
     float lowest_clearance = 1e9f;
@@ -98,7 +58,7 @@ TEST_F(Drive, APlainCarDrivesTwoKilometresWithoutFallingThrough) {
 TEST_F(Drive, ACarDroppedFromHeightLandsOnTheGround) {
     load_demo();
     Step(1);
-    PlainCar car = make_car({30, ground_at(30) + 15});
+    velmora_test::PlainCar car = velmora_test::MakePlainCar({30, ground_at(30) + 15}, {-1100, 120});
     for (auto* part : car.parts) part->SetVelocity({0, -20});
     for (int frame = 0; frame < 180; ++frame) {
         Step(1);
