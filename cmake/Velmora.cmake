@@ -14,7 +14,8 @@ function(velmora_add_subdirectories root)
   endforeach()
 endfunction()
 
-set(VELMORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# -Wrestrict is off: g++ 12 reports false overlaps inside std::string concatenation at -O2.
+set(VELMORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
 
 # velmora_library(NAME SOURCES ... DEPENDS ...): one engine or game folder as one static library.
 function(velmora_library name)
