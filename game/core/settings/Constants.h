@@ -1,6 +1,8 @@
 #pragma once
 // Car ids and other fixed names. Service identifiers and links are configured values: they live in the
 // settings document (FirebaseSettings::Links and ::Services).
+#include "game/core/settings/VelmoraConstants.h"
+
 namespace velmora {
 
 struct Constants {
@@ -29,12 +31,13 @@ struct Constants {
     static constexpr const char* POOL_TWEEN_HITPOINT = "Pool_TweenHitPoint";
     static constexpr const char* POOL_TWEEN_COIN = "Pool_TweenCoin";
     static constexpr const char* POOL_TWEEN_MOTIVATION = "Pool_TweenMotivation";
-    static constexpr const char* POOL_LOCK = "Pool_Lock";
-    static constexpr const char* POOL_CAR_COLOR_BUTTON = "Pool_CarColorButton";
-    static constexpr const char* POOL_CAR_INFO_BAR = "Pool_CarInfoBar";
-    static constexpr const char* POOL_ROADMAP_LEVEL = "Pool_RoadMapLevel";
-    static constexpr const char* POOL_ROADMAP_STEP = "Pool_RoadMapStep";
-    static constexpr const char* POOL_LINEDRAW_STAR = "Pool_LineDrawStar";
+    // The same pool names as VelmoraConstants.
+    static constexpr const char* POOL_LOCK = VelmoraConstants::POOL_LOCK;
+    static constexpr const char* POOL_CAR_COLOR_BUTTON = VelmoraConstants::POOL_CAR_COLOR_BUTTON;
+    static constexpr const char* POOL_CAR_INFO_BAR = VelmoraConstants::POOL_CAR_INFO_BAR;
+    static constexpr const char* POOL_ROADMAP_LEVEL = VelmoraConstants::POOL_ROADMAP_LEVEL;
+    static constexpr const char* POOL_ROADMAP_STEP = VelmoraConstants::POOL_ROADMAP_STEP;
+    static constexpr const char* POOL_LINEDRAW_STAR = VelmoraConstants::POOL_LINEDRAW_STAR;
 
     static constexpr const char* TAG_CANVAS_FG = "CanvasFG";  // pooled interface pieces attach to it
 
