@@ -7,8 +7,8 @@
 #include "engine/sdl/Display.h"
 #include "tests/engine/render/TestScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessDisplay.h"
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace engine;
@@ -19,15 +19,8 @@ namespace {
 class HeadlessScene : public velmora_test::EngineTest {
 protected:
     HeadlessScene() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         Resources::SetRoot(RENDER_TEST_DATA);
-        DisplayOptions options;
-        options.headless = true;
-        options.width = 320;
-        options.height = 240;
-        display = Display::Open(options);
-        if (display) display->Attach(*engine);
+        display = OpenHeadlessDisplay(*engine, 320, 240);
     }
     ~HeadlessScene() override { display.reset(); }
 

@@ -11,6 +11,7 @@
 #include "engine/sdl/SdlMixer.h"
 #include "tests/engine/render/TestScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessDisplay.h"
 
 #include <cstdlib>
 
@@ -20,10 +21,7 @@ namespace {
 
 class DisplayTest : public velmora_test::EngineTest {
 protected:
-    DisplayTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
+    DisplayTest() { velmora_test::UseDummySdlDrivers(); }
 };
 
 TEST_F(DisplayTest, WindowShowsTheTestSceneAndSavesAScreenshot) {

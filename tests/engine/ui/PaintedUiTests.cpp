@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "tests/engine/ui/UiTest.h"
+#include "tests/support/HeadlessDisplay.h"
 
-#include <cstdlib>
 
 using namespace engine;
 
@@ -17,14 +17,7 @@ namespace {
 class PaintedUiTest : public velmora_test::UiTest {
 protected:
     PaintedUiTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        DisplayOptions options;
-        options.headless = true;
-        options.width = 320;
-        options.height = 240;
-        display = Display::Open(options);
-        if (display) display->Attach(*engine);
+        display = velmora_test::OpenHeadlessDisplay(*engine, 320, 240);
         canvas->referenceResolution = {320, 240};
         RegisterUiTypes();
         Resources::SetRoot(UI_TEST_DATA);
