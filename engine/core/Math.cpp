@@ -30,18 +30,6 @@ Rect Affine2D::ApplyToRect(const Rect& r) const {
     return BoundsOf(corners);
 }
 
-Rect BoundsOf(std::span<const Vector2> points) {
-    if (points.empty()) return {};
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (const Vector2& p : points) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Vector2 Rotate(Vector2 v, float degrees) {
     float r = degrees * Mathf::Deg2Rad;
     float cs = std::cos(r), sn = std::sin(r);

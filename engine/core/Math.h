@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 namespace engine {
@@ -123,7 +124,24 @@ struct Affine2D {
     Rect ApplyToRect(const Rect& r) const;  // the axis-aligned bounds of the mapped rectangle
 };
 
-Rect BoundsOf(std::span<const Vector2> points);  // axis-aligned; empty for no points
+// Axis-aligned bounds of the points `point(item)` of a range; empty for no items.
+template <class Range, class ToPoint> Rect BoundsOf(const Range& items, ToPoint point) {
+    auto it = std::begin(items), end = std::end(items);
+    if (it == end) return {};
+    Vector2 first = point(*it);
+    float x0 = first.x, x1 = x0, y0 = first.y, y1 = y0;
+    for (; it != end; ++it) {
+        Vector2 p = point(*it);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+inline Rect BoundsOf(std::span<const Vector2> points) {
+    return BoundsOf(points, [](Vector2 p) { return p; });
+}
 
 Vector2 Rotate(Vector2 v, float degrees);
 

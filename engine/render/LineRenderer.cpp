@@ -56,18 +56,7 @@ void LineRenderer::Rebuild() const {
     geometry.Clear();
     Color tint = material ? color * material->color : color;
     BuildLineBand(world, widthMultiplier, tile, Color32::From(tint), geometry);
-    if (geometry.vertices.empty()) {
-        bounds = {};
-        return;
-    }
-    float x0 = geometry.vertices[0].position.x, x1 = x0, y0 = geometry.vertices[0].position.y, y1 = y0;
-    for (const Vertex& v : geometry.vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    bounds = {x0, y0, x1 - x0, y1 - y0};
+    bounds = BoundsOf(geometry.vertices, [](const Vertex& v) { return v.position; });
 }
 
 Rect LineRenderer::WorldBounds() const {

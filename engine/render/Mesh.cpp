@@ -36,18 +36,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateBounds() {
-    if (vertices_.empty()) {
-        bounds_ = {};
-        return;
-    }
-    float x0 = vertices_[0].x, x1 = x0, y0 = vertices_[0].y, y1 = y0;
-    for (const Vector3& v : vertices_) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    bounds_ = {x0, y0, x1 - x0, y1 - y0};
+    bounds_ = BoundsOf(vertices_, [](const Vector3& v) { return v.xy(); });
 }
 
 }  // namespace engine

@@ -95,15 +95,10 @@ void ParticleSystem::Simulate(float dt) {
         bounds = {};
         return;
     }
-    float x0 = particles[0].position.x, x1 = x0, y0 = particles[0].position.y, y1 = y0, big = 0;
-    for (const Particle& p : particles) {
-        x0 = std::min(x0, p.position.x);
-        x1 = std::max(x1, p.position.x);
-        y0 = std::min(y0, p.position.y);
-        y1 = std::max(y1, p.position.y);
-        big = std::max(big, p.size * std::max(1.0f, endSizeFactor));
-    }
-    bounds = {x0 - big, y0 - big, x1 - x0 + 2 * big, y1 - y0 + 2 * big};
+    float big = 0;  // the largest particle reaches this far beyond its centre
+    for (const Particle& p : particles) big = std::max(big, p.size * std::max(1.0f, endSizeFactor));
+    Rect centres = BoundsOf(particles, [](const Particle& p) { return p.position; });
+    bounds = {centres.x - big, centres.y - big, centres.width + 2 * big, centres.height + 2 * big};
 }
 
 Rect ParticleSystem::WorldBounds() const { return bounds; }
