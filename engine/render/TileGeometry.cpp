@@ -105,10 +105,15 @@ void SplitAtTileEdges(std::span<const Vertex> vertices, std::span<const int> ind
 }
 
 void BuildLineBand(std::span<const Vector2> input, float width, float tileLength, Color32 color, Geometry& out) {
+    if (width <= 0) return;
+    // A step much shorter than the width has no direction worth mitring (a finger held still while the
+    // view moves leaves such steps): it joins the point before, and the last point still ends the line.
+    const float minStep = width * 0.05f;
     std::vector<Vector2> pts;
     for (Vector2 p : input)
-        if (pts.empty() || (p - pts.back()).SqrMagnitude() > 1e-12f) pts.push_back(p);
-    if (pts.size() < 2 || width <= 0) return;
+        if (pts.empty() || Vector2::Distance(p, pts.back()) > minStep) pts.push_back(p);
+    if (pts.size() < 2) return;
+    if (Vector2::Distance(input.back(), pts[pts.size() - 2]) > minStep) pts.back() = input.back();
     size_t n = pts.size();
     std::vector<Vector2> normals(n - 1);
     std::vector<float> along(n, 0);

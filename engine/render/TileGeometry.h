@@ -21,7 +21,7 @@ void SplitAtTileEdges(std::span<const Vertex> vertices, std::span<const int> ind
 
 // A band `width` wide around a polyline. With tileLength > 0 the texture repeats every tileLength world
 // units along the line (cut at tile edges); with 0 it is stretched once over the whole line. Corners are
-// mitred (limited to twice the width). v runs across the band. Appends to `out`.
+// mitred (limited to twice the width); steps under a twentieth of the width are merged. v runs across the band. Appends to `out`.
 void BuildLineBand(std::span<const Vector2> points, float width, float tileLength, Color32 color, Geometry& out);
 
 }  // namespace engine

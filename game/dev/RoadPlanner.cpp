@@ -74,7 +74,8 @@ PlannedStroke RoadPlanner::NextStroke(const RoadPlan& plan, const std::vector<Gr
     float to = std::min(end, maxX);
     if (to - from < settings.strokeSpacing) return {{}, false};
     std::vector<engine::Vector2> stroke;
-    for (float x = from; x < to - 1e-3f; x += settings.strokeSpacing) stroke.push_back({x, At(plan.xs, plan.heights, x)});
+    // The end joins the stroke at least half a spacing past its last regular point.
+    for (float x = from; x < to - 0.5f * settings.strokeSpacing; x += settings.strokeSpacing) stroke.push_back({x, At(plan.xs, plan.heights, x)});
     stroke.push_back({to, At(plan.xs, plan.heights, to)});
     // Its ends tuck just under the ground they meet, so the wheels roll on and off without a step.
     for (engine::Vector2* tip : {&stroke.front(), &stroke.back()})

@@ -96,6 +96,12 @@ TEST(LineBand, CornersAreMitredAndDegenerateInputDrawsNothing) {
     for (const Vertex& v : g.vertices) outerCorner |= std::fabs(v.position.x - 1.1f) < 1e-4f && std::fabs(v.position.y + 0.1f) < 1e-4f;
     EXPECT_TRUE(outerCorner);
 
+    // Steps of a few micrometres (a finger held still while the view moves) keep the band straight.
+    const Vector2 jitter[] = {{0, 0}, {1, 0}, {1.000002f, 0.000001f}, {1.000001f, -0.000002f}, {2, 0}};
+    Geometry straight;
+    BuildLineBand(jitter, 0.2f, 0, {}, straight);
+    for (const Vertex& v : straight.vertices) EXPECT_NEAR(std::fabs(v.position.y), 0.1f, 1e-4f);
+
     Geometry none;
     const Vector2 same[] = {{1, 1}, {1, 1}, {1, 1}};
     BuildLineBand(same, 0.5f, 1, {}, none);
