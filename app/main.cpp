@@ -1,15 +1,9 @@
 // velmora: the game. With --headless it runs without a window and prints what happened.
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
-#include "engine/app/EngineComponents.h"
 #include "engine/core/Log.h"
-#include "game/core/GameComponents.h"
-#include "game/core/settings/GameLayers.h"
+#include "game/core/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
-#include "game/platform/Platform.h"
-#include "game/platform/SeededClockPlatformInfo.h"
-#include "game/platform/SystemPlatformInfo.h"
-#include "game/terrain/TerrainTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -57,14 +51,9 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) options.screenshot = screenshot;
     if (options.headless && options.frames < 0) options.frames = 600;
 
-    engine::RegisterEngineComponents();
-    velmora::RegisterGameComponents();
-    Hillforge2D::RegisterTerrainComponents();
+    velmora::RegisterAllComponentTypes();
     engine::Application app(options);
-    velmora::DefineGameLayers();
-    if (options.seed)
-        velmora::Platform::SetInfo(std::make_shared<velmora::SeededClockPlatformInfo>(
-            std::make_shared<velmora::SystemPlatformInfo>(app.options().dataDir), *options.seed));
+    velmora::PrepareGame(app);
     engine::Ref<velmora::AutoplaySession> session = autoplay ? velmora::AutoplaySession::Begin() : nullptr;
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);

@@ -3,8 +3,14 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+size_t NextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 namespace {
 Engine* current = nullptr;
 }

@@ -11,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -98,13 +96,16 @@ public:
     template <class M, class... Args> M& AddModule(Args&&... args) {
         auto module = std::make_unique<M>(std::forward<Args>(args)...);
         M& ref = *module;
-        moduleIndex[std::type_index(typeid(M))] = module.get();
+        size_t slot = ModuleSlot<M>();
+        if (moduleBySlot.size() <= slot) moduleBySlot.resize(slot + 1, nullptr);
+        moduleBySlot[slot] = module.get();
         modules.push_back(std::move(module));
         return ref;
     }
+    // Looked up many times a frame (every physics query, every camera): an index, not a hash.
     template <class M> M* GetModule() const {
-        auto it = moduleIndex.find(std::type_index(typeid(M)));
-        return it == moduleIndex.end() ? nullptr : static_cast<M*>(it->second);
+        size_t slot = ModuleSlot<M>();
+        return slot < moduleBySlot.size() ? static_cast<M*>(moduleBySlot[slot]) : nullptr;
     }
     template <class M> M& GetOrAddModule() {
         if (M* m = GetModule<M>()) return *m;
@@ -150,7 +151,7 @@ private:
     RoutineScheduler scheduler{routineClock};
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<EngineModule>> modules;
-    std::unordered_map<std::type_index, EngineModule*> moduleIndex;
+    std::vector<EngineModule*> moduleBySlot;
     std::string activeScene;
     std::string pendingScene;
     bool sceneRequested = false;

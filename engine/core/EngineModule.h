@@ -1,9 +1,18 @@
 #pragma once
 // A subsystem that takes part in the frame (input, physics, tweens, rendering...). The core knows only
 // this interface; each library adds its module to the engine when first used.
+#include <cstddef>
+
 namespace engine {
 
 class GameObject;
+
+// Each module type's own small number, handed out on first use.
+size_t NextModuleSlot();
+template <class M> size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
 
 class EngineModule {
 public:

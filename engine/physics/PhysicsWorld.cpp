@@ -6,6 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -80,7 +82,9 @@ void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0) || !IsFinite(dt)) return Log::Error("PhysicsWorld: cannot step by {} s", dt);
     impl_->stepping = true;
     impl_->SyncBeforeStep();
+    auto begin = std::chrono::steady_clock::now();
     impl_->world.Step(dt, velocityIterations, positionIterations);
+    box2dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     impl_->WriteBack();
     impl_->events.Deliver();
     impl_->stepping = false;

@@ -39,6 +39,8 @@ public:
 
     PhysicsDebugDraw DebugDraw(uint32_t flags = PhysicsDebugDraw::Shapes | PhysicsDebugDraw::Joints);
     int bodyCount() const;  // Box2D bodies, the world's own anchor body included
+    // Real time spent inside Box2D's own step since the world was made, for profiling.
+    double box2dStepSeconds() const { return box2dSeconds; }
 
     void FixedStep(float dt) override;
 
@@ -47,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    double box2dSeconds = 0;
 };
 
 }  // namespace engine

@@ -74,24 +74,19 @@ bool Seen(const Camera& camera, const Renderer& r, const Rect& view) {
 Affine2D ScreenToDevice(int height) { return {1, 0, 0, -1, 0, float(height)}; }
 }  // namespace
 
-void RenderModule::UpdateVisibility(Renderer& r, const std::vector<Camera*>& cams) {
-    bool seen = false;
-    for (Camera* c : cams)
-        if (Seen(*c, r, c->ViewRect())) {
-            seen = true;
-            break;
-        }
-    r.SetVisible(seen);
-}
-
+// By id: a visibility notice may destroy renderers. A live id still names the renderer it was taken from.
 void RenderModule::BeforeRender() {
-    std::vector<Camera*> cams = cameras();
+    sights.clear();
+    for (Camera* c : cameras()) sights.emplace_back(c, c->ViewRect());
+    visibilityPass.clear();
+    for (Renderer* r : renderers) visibilityPass.push_back(r->id());
     Engine& engine = Engine::Current();
-    std::vector<ObjectId> ids;
-    ids.reserve(renderers.size());
-    for (Renderer* r : renderers) ids.push_back(r->id());
-    for (ObjectId id : ids)
-        if (auto* r = dynamic_cast<Renderer*>(engine.Resolve(id)); r && r->registered) UpdateVisibility(*r, cams);
+    for (ObjectId id : visibilityPass) {
+        auto* r = static_cast<Renderer*>(engine.Resolve(id));
+        if (!r || !r->registered) continue;
+        r->SetVisible(std::any_of(sights.begin(), sights.end(),
+                                  [r](const auto& sight) { return Seen(*sight.first, *r, sight.second); }));
+    }
 }
 
 void RenderModule::DrawCamera(Painter& painter, Camera& camera) {

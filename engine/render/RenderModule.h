@@ -3,6 +3,8 @@
 // (in depth order), then the screen layers (the interface toolkit) and the debug overlay. Without a device
 // (logic tests) it still keeps cameras, visibility and the screen size.
 #include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectId.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderDevice.h"
 
@@ -68,7 +70,6 @@ private:
     };
     void DrawCamera(Painter& painter, Camera& camera);
     void DrawDebugOverlay(Painter& painter);
-    void UpdateVisibility(Renderer& renderer, const std::vector<Camera*>& cams);
 
     RenderDevice* device_ = nullptr;
     std::unique_ptr<TextureCache> textures;
@@ -76,6 +77,8 @@ private:
     bool camerasSorted = true;
     std::vector<Renderer*> renderers;
     std::vector<Renderer*> drawOrder;
+    std::vector<ObjectId> visibilityPass;  // kept between frames: no allocation per frame
+    std::vector<std::pair<Camera*, Rect>> sights;
     uint64_t nextRegistration = 1;
     std::vector<Layer> layers;
     int nextLayerId = 1;

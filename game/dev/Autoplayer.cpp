@@ -21,6 +21,7 @@ constexpr float kAheadOfWheel = 0.25f;  // strokes start this far in front of th
 constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
 constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
+constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
 
 }  // namespace
 
@@ -43,7 +44,12 @@ void Autoplayer::Think(const engine::Camera& camera) {
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
-    if (!driver->Busy()) TryRoad(*pose, camera);
+    if (wasDrawing && !driver->Busy()) probe.Forget();  // the new stroke is road now
+    wasDrawing = driver->Busy();
+    if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
+        idleFrames = 0;
+        TryRoad(*pose, camera);
+    }
     driver->Advance(camera);
 }
 
@@ -93,15 +99,15 @@ float Autoplayer::FallenTo(const CarPose& pose, float x) const {
 
 // The road from `start` on (where the wheels are, or where the stroke under way has got to), as far as the
 // view shows.
-PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& camera) const {
+PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& camera) {
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
-    std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, probeStep, top, start.y - 60);
+    std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
     RoadPlan plan = planner.Plan(samples, start.y);
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
 }
 
-PlannedStroke Autoplayer::ContinueFrom(engine::Vector2 last) const {
+PlannedStroke Autoplayer::ContinueFrom(engine::Vector2 last) {
     engine::Camera* camera = engine::Camera::main();
     return camera ? PlanFrom(last, *camera) : PlannedStroke{};
 }

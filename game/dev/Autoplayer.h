@@ -26,7 +26,6 @@ class Autoplayer : public engine::Component {
 public:
     engine::Ref<CarController> car;  // none: the car of the object tagged "Car"
     float lookAhead = 40;            // how far ahead the ground is read
-    float probeStep = 0.25f;
     int strokesDrawn = 0;
 
     // The finger; none: a scripted input of its own, installed when it starts.
@@ -46,11 +45,13 @@ private:
     std::optional<CarPose> ReadCar();
     void TryRoad(const CarPose& pose, const engine::Camera& camera);
     float FallenTo(const CarPose& pose, float x) const;
-    PlannedStroke PlanFrom(engine::Vector2 start, const engine::Camera& camera) const;
-    PlannedStroke ContinueFrom(engine::Vector2 last) const;
+    PlannedStroke PlanFrom(engine::Vector2 start, const engine::Camera& camera);
+    PlannedStroke ContinueFrom(engine::Vector2 last);
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
     std::unique_ptr<StrokeDriver> driver;
+    int idleFrames = 0;
+    bool wasDrawing = false;
     GroundProbe probe;
     RoadPlanner planner;
 };

@@ -1,12 +1,16 @@
 #include "game/dev/GroundProbe.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "game/core/settings/VelmoraConstants.h"
 
+#include <cmath>
+
 namespace velmora {
 
-GroundProbe::GroundProbe() : roadMask(engine::LayerMask::GetMask({VelmoraConstants::LAYER_ROAD})) {}
+GroundProbe::GroundProbe(float step, uint64_t keepFrames)
+    : step(step), roadMask(engine::LayerMask::GetMask({VelmoraConstants::LAYER_ROAD})), keepFrames(keepFrames) {}
 
 std::optional<float> GroundProbe::HeightAt(float x, float top, float bottom) const {
     engine::RaycastHit2D hit = engine::Physics2D::Raycast({x, top}, {0, -1}, top - bottom, roadMask);
@@ -14,15 +18,28 @@ std::optional<float> GroundProbe::HeightAt(float x, float top, float bottom) con
     return hit.point.y;
 }
 
-std::vector<GroundSample> GroundProbe::Scan(float x0, float x1, float step, float top, float bottom) const {
+std::vector<GroundSample> GroundProbe::Scan(float x0, float x1, float top, float bottom) {
+    uint64_t frame = engine::Time::frameCount();
+    if (kept.size() > 4096) std::erase_if(kept, [&](const auto& entry) { return frame - entry.second.frame > keepFrames; });
     std::vector<GroundSample> samples;
-    int count = int((x1 - x0) / step) + 1;
-    samples.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        float x = x0 + step * float(i);
-        samples.push_back({x, HeightAt(x, top, bottom)});
-    }
+    for (auto cell = int64_t(std::ceil(x0 / step)); float(cell) * step <= x1; ++cell)
+        samples.push_back({float(cell) * step, Sample(cell, top, bottom, frame)});
     return samples;
+}
+
+// A kept reading answers for a span inside the one it was read over when its surface lies in that span
+// (or it found none): the highest surface of the wider span is then the highest of the narrower one too.
+std::optional<float> GroundProbe::Sample(int64_t cell, float top, float bottom, uint64_t frame) {
+    auto found = kept.find(cell);
+    if (found != kept.end()) {
+        const Reading& r = found->second;
+        bool fresh = frame - r.frame <= keepFrames;
+        bool covers = r.top >= top && r.bottom <= bottom && (!r.height || (*r.height <= top && *r.height >= bottom));
+        if (fresh && covers) return r.height;
+    }
+    std::optional<float> height = HeightAt(float(cell) * step, top, bottom);
+    kept[cell] = {frame, top, bottom, height};
+    return height;
 }
 
 }  // namespace velmora

@@ -1,25 +1,39 @@
 #pragma once
 // Feels the ground ahead with rays straight down onto the road layer (the level's ground and every drawn
-// line alike).
+// line alike). A scan samples a fixed grid and keeps what it read for a short while, as a player reads
+// the ground ahead once rather than every frame; Forget drops it once the road has changed.
 #include "game/dev/RoadPlanner.h"
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
 
 class GroundProbe {
 public:
-    GroundProbe();  // the "Road" layer
+    explicit GroundProbe(float step = 0.25f, uint64_t keepFrames = 30);  // on the "Road" layer
 
-    // The highest road surface at x between `top` and `bottom`, or none.
+    // The highest road surface at x between `top` and `bottom`, or none. Never kept.
     std::optional<float> HeightAt(float x, float top, float bottom) const;
-    // Samples every `step` from x0 to x1 inclusive.
-    std::vector<GroundSample> Scan(float x0, float x1, float step, float top, float bottom) const;
+    // Samples at the multiples of the step from the first one at or after x0 up to x1.
+    std::vector<GroundSample> Scan(float x0, float x1, float top, float bottom);
+    void Forget() { kept.clear(); }
+
+    const float step;
 
 private:
+    struct Reading {
+        uint64_t frame;
+        float top, bottom;
+        std::optional<float> height;
+    };
+    std::optional<float> Sample(int64_t cell, float top, float bottom, uint64_t frame);
+
     uint32_t roadMask;
+    uint64_t keepFrames;
+    std::unordered_map<int64_t, Reading> kept;
 };
 
 }  // namespace velmora

@@ -38,7 +38,7 @@ void StrokeDriver::Advance(const engine::Camera& camera) {
             phase = Phase::Move;
             return;
         case Phase::Move:
-            if (next < points.size() || Extend()) {
+            if (next < points.size() || (heldFrames % kAskEveryFrames == 0 && Extend())) {
                 input->MoveTo(Screen(camera, points[next++]));
                 heldFrames = 0;
             } else if (!complete && ++heldFrames < kMaxHoldFrames) {

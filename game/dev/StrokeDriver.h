@@ -22,6 +22,7 @@ public:
     // What comes after the stroke's last point, as the planner sees it now.
     using Extender = std::function<PlannedStroke(engine::Vector2 last)>;
     static constexpr int kMaxHoldFrames = 120;  // a finger waiting longer for more road lifts
+    static constexpr int kAskEveryFrames = 4;   // while waiting it asks for more road this often
 
     explicit StrokeDriver(std::shared_ptr<engine::ScriptedInput> input) : input(std::move(input)) {}
 

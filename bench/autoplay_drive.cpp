@@ -1,0 +1,91 @@
+// A whole autoplayed drive of the test ground as `velmora --headless --autoplay` runs it, without drawing
+// frames: simulated frames per second, and a frame's cost against the Box2D step inside it. Start-up and
+// the loading scene are not timed; the drive is, from the car's start to the end of the drive.
+//   build/release/bench/autoplay_drive --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/sdl/Display.h"
+#include "game/core/GameSetup.h"
+#include "game/dev/AutoplaySession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Times each frame run while the session reports a drive under way.
+class DriveTimingHost : public engine::HeadlessHost {
+public:
+    explicit DriveTimingHost(engine::Ref<velmora::AutoplaySession> session) : session(session) {}
+
+    bool PumpEvents(engine::Engine&) override {
+        timing = session && session->report.ending == "driving";
+        if (timing) {
+            box2dBefore = engine::PhysicsWorld::Get().box2dStepSeconds();
+            frameBegin = Clock::now();
+        }
+        return true;
+    }
+    void Present() override {
+        if (!timing) return;
+        frameSeconds += std::chrono::duration<double>(Clock::now() - frameBegin).count();
+        box2dSeconds += engine::PhysicsWorld::Get().box2dStepSeconds() - box2dBefore;
+        ++frames;
+    }
+
+    engine::Ref<velmora::AutoplaySession> session;
+    double frameSeconds = 0, box2dSeconds = 0;
+    int64_t frames = 0;
+
+private:
+    bool timing = false;
+    double box2dBefore = 0;
+    Clock::time_point frameBegin;
+};
+
+std::filesystem::path FreshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-drive-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path{};
+}
+
+void AutoplayedDrive(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    engine::InstallSdlCodecs();  // pictures and text as the game loads them; nothing is drawn
+    velmora::RegisterAllComponentTypes();
+    double frameSeconds = 0, box2dSeconds = 0, frames = 0;
+    for (auto _ : state) {
+        std::filesystem::path dataDir = FreshDataDir();
+        engine::ApplicationOptions options;
+        options.resourceDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+        options.dataDir = dataDir;
+        options.seed = 1;
+        options.frames = 20000;  // a drive that never ends stops here
+        engine::Application app(options);
+        velmora::PrepareGame(app);
+        DriveTimingHost host(velmora::AutoplaySession::Begin());
+        app.Run(host);
+        std::string ending = host.session ? host.session->report.ending : "no session";
+        std::filesystem::remove_all(dataDir);
+        if (ending != "finished") return state.SkipWithError(("the drive ended " + ending).c_str());
+        state.SetIterationTime(host.frameSeconds);
+        frameSeconds += host.frameSeconds;
+        box2dSeconds += host.box2dSeconds;
+        frames += double(host.frames);
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_s"] = frames / frameSeconds;
+    state.counters["box2d_us_per_frame"] = 1e6 * box2dSeconds / frames;
+    state.counters["frame_over_box2d"] = frameSeconds / box2dSeconds;
+}
+BENCHMARK(AutoplayedDrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
