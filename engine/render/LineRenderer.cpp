@@ -56,11 +56,24 @@ void LineRenderer::Rebuild() const {
     geometry.Clear();
     Color tint = material ? color * material->color : color;
     BuildLineBand(world, widthMultiplier, tile, Color32::From(tint), geometry);
-    bounds = BoundsOf(geometry.vertices, [](const Vertex& v) { return v.position; });
 }
 
 Rect LineRenderer::WorldBounds() const {
-    Rebuild();
+    uint64_t transformVersion = useWorldSpace ? 0 : transform().version();
+    if (boundsVersion == pointsVersion && boundsTransform == transformVersion && boundsWidth == widthMultiplier)
+        return bounds;
+    boundsVersion = pointsVersion;
+    boundsTransform = transformVersion;
+    boundsWidth = widthMultiplier;
+    Affine2D m = useWorldSpace ? Affine2D{} : transform().localToWorld();
+    bounds = BoundsOf(points, [&](const Vector3& p) { return m.Apply({p.x, p.y}); });
+    // The band reaches at most twice the width from its points (the mitre limit).
+    if (points.size() >= 2 && widthMultiplier > 0) {
+        float reach = 2 * widthMultiplier;
+        bounds = {bounds.x - reach, bounds.y - reach, bounds.width + 2 * reach, bounds.height + 2 * reach};
+    } else {
+        bounds = {};
+    }
     return bounds;
 }
 

@@ -44,6 +44,9 @@ private:
     mutable uint64_t builtVersion = 0, builtTransform = ~0ull;
     mutable Color builtColor;
     mutable float builtWidth = -1, builtTile = -1;
+    // Bounds come from the points alone (visibility is checked every frame, drawing is not).
+    mutable uint64_t boundsVersion = 0, boundsTransform = ~0ull;
+    mutable float boundsWidth = -1;
     mutable Rect bounds;
 };
 

@@ -44,7 +44,8 @@ void Autoplayer::Think(const engine::Camera& camera) {
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
-    if (wasDrawing && !driver->Busy()) probe.Forget();  // the new stroke is road now
+    if (wasDrawing && !driver->Busy() && !driver->Road().empty())  // the new stroke is road now
+        probe.Forget(driver->Road().front().x - 1, driver->Road().back().x + 1);
     wasDrawing = driver->Busy();
     if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
         idleFrames = 0;

@@ -27,6 +27,10 @@ std::vector<GroundSample> GroundProbe::Scan(float x0, float x1, float top, float
     return samples;
 }
 
+void GroundProbe::Forget(float x0, float x1) {
+    for (auto cell = int64_t(std::floor(x0 / step)); float(cell) * step <= x1; ++cell) kept.erase(cell);
+}
+
 // A kept reading answers for a span inside the one it was read over when its surface lies in that span
 // (or it found none): the highest surface of the wider span is then the highest of the narrower one too.
 std::optional<float> GroundProbe::Sample(int64_t cell, float top, float bottom, uint64_t frame) {
@@ -37,8 +41,11 @@ std::optional<float> GroundProbe::Sample(int64_t cell, float top, float bottom, 
         bool covers = r.top >= top && r.bottom <= bottom && (!r.height || (*r.height <= top && *r.height >= bottom));
         if (fresh && covers) return r.height;
     }
-    std::optional<float> height = HeightAt(float(cell) * step, top, bottom);
-    kept[cell] = {frame, top, bottom, height};
+    // Read over a span rounded out to whole metres, so that later, slightly shifted spans can use it.
+    float wideTop = std::ceil(top) + 1, wideBottom = std::floor(bottom) - 1;
+    std::optional<float> height = HeightAt(float(cell) * step, wideTop, wideBottom);
+    kept[cell] = {frame, wideTop, wideBottom, height};
+    if (height && (*height > top || *height < bottom)) return HeightAt(float(cell) * step, top, bottom);
     return height;
 }
 

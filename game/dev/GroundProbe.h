@@ -13,13 +13,14 @@ namespace velmora {
 
 class GroundProbe {
 public:
-    explicit GroundProbe(float step = 0.25f, uint64_t keepFrames = 30);  // on the "Road" layer
+    explicit GroundProbe(float step = 0.25f, uint64_t keepFrames = 60);  // on the "Road" layer
 
     // The highest road surface at x between `top` and `bottom`, or none. Never kept.
     std::optional<float> HeightAt(float x, float top, float bottom) const;
     // Samples at the multiples of the step from the first one at or after x0 up to x1.
     std::vector<GroundSample> Scan(float x0, float x1, float top, float bottom);
     void Forget() { kept.clear(); }
+    void Forget(float x0, float x1);  // the readings from x0 to x1
 
     const float step;
 

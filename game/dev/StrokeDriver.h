@@ -30,6 +30,7 @@ public:
     // road.points[0] despite the line's first-point offset.
     void Begin(PlannedStroke road, Extender extend = {});
     bool Busy() const { return phase != Phase::Idle; }
+    const std::vector<engine::Vector2>& Road() const { return points; }  // of the latest stroke
     void Advance(const engine::Camera& camera);  // issue the next step
     void Cancel();                                // lift the finger now
 
