@@ -153,6 +153,29 @@ void Display::PollEvents() {
     }
 }
 
+bool Display::PostMouseEvent(InputEvent::Kind kind, int x, int y) {
+    using K = InputEvent::Kind;
+    if (!s->window || (kind != K::MouseDown && kind != K::MouseMove && kind != K::MouseUp)) return false;
+    SDL_Event e{};
+    if (kind == K::MouseMove) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(s->window);
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        bool down = kind == K::MouseDown;
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(s->window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    e.common.timestamp = SDL_GetTicks();
+    return SDL_PushEvent(&e) == 1;
+}
+
 void Display::HandleWindowEvent(const void* raw) {
     const auto& w = static_cast<const SDL_Event*>(raw)->window;
     Engine* engine = s->engine;

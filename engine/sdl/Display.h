@@ -3,6 +3,7 @@
 // software renderer on an off-screen surface, which draws the same pixels on every run. Attach() hands the
 // engine its render device, window input and sound; PollEvents() feeds input and turns window events into
 // pause/focus/quit notices. Keys: F11 fullscreen, F12 screenshot, F3 debug overlay.
+#include "engine/input/InputEvent.h"
 #include "engine/render/RenderDevice.h"
 
 #include <filesystem>
@@ -39,6 +40,9 @@ public:
     void Detach();
 
     void PollEvents();             // input events -> the engine's input; window events -> notices
+    // Queues a left-button MouseDown, MouseMove or MouseUp at a window point (top-left origin, in points, as
+    // the system reports it) on SDL's own queue for the next PollEvents(). False headless or for other kinds.
+    bool PostMouseEvent(InputEvent::Kind kind, int x, int y);
     void Present();                // shows the frame (saves a screenshot asked for with F12 first)
     // Waits out the rest of the frame when vsync does not; answers the seconds since the previous call.
     double PaceFrame(int targetFps);
