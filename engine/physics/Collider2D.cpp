@@ -89,7 +89,14 @@ void Collider2D::Rebuild() {
     Attach();
 }
 
-void Collider2D::BuildFixtures() {
+void Collider2D::RegrowPolyline(size_t firstNewPoint) {
+    if (!attached) return;
+    if (!HostBody()) return Rebuild();
+    BuildFixtures(firstNewPoint);
+    if (body) body->ApplyMass();
+}
+
+void Collider2D::BuildFixtures(std::optional<size_t> regrowFrom) {
     b2Body* host = HostBody();
     if (!host) return;
     if (!IsFinite(density) || density < 0) {
@@ -108,6 +115,7 @@ void Collider2D::BuildFixtures() {
     const Transform& hostTransform = body ? body->transform() : transform();
     Affine2D hostPose = Pose(hostTransform.position().xy(), hostTransform.rotation());
     FixtureBuilder builder(*this, *host, hostPose.Inverse() * transform().localToWorld(), def, fixtures);
+    if (regrowFrom) builder.RegrowFrom(*regrowFrom);
     EmitShapes(builder);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class b2Body;
@@ -49,6 +50,7 @@ public:
 
 protected:
     void Rebuild();  // the geometry changed: remade at once when enabled
+    void RegrowPolyline(size_t firstNewPoint);  // a polyline only grew at its end: its tail is remade
 
 private:
     friend class PhysicsWorld;
@@ -58,7 +60,7 @@ private:
     void Detach();
     Rigidbody2D* FindBody() const;  // the nearest awake body on this object or above it
     b2Body* HostBody() const;
-    void BuildFixtures();
+    void BuildFixtures(std::optional<size_t> regrowFrom = std::nullopt);
     void DestroyFixtures();
     void ApplyMaterial();
     void RememberMaterial();  // what the fixtures were given, to notice a change

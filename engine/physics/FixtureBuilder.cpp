@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ConvexDecomposition.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
 
@@ -81,32 +82,53 @@ void FixtureBuilder::Polygon(std::span<const Vector2> path) {
     }
 }
 
+void FixtureBuilder::KeepFixtures(size_t count) {
+    if (out.size() <= count) return;
+    PhysicsWorld::Impl::WakeAround(host);
+    for (size_t i = count; i < out.size(); ++i) host.DestroyFixture(out[i]);  // exit notices follow
+    out.resize(count);
+}
+
 // Box2D chains collide on one side only (the right of their direction), so a polyline is two chains back
-// to back, one each way; ghost points that carry the end segments on straight keep the ends smooth.
+// to back, one each way. An open one is cut into pieces of kPieceEdges edges whose ghost points are their
+// neighbours' points (so bodies roll over a cut as over any inner point), the ends' ghosts carrying the end
+// segments on straight; a line growing at its end then remakes only its last piece or two.
 void FixtureBuilder::Polyline(std::span<const Vector2> input) {
     std::vector<Vector2> raw;
     if (!Transform(input, raw)) return;
     std::vector<b2Vec2> v;
-    for (Vector2 p : raw)
-        if (v.empty() || b2DistanceSquared(v.back(), ToB2(p)) > kWeldSquared) v.push_back(ToB2(p));
+    size_t keptBefore = 0;  // welded points among those before regrowFrom
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (v.empty() || b2DistanceSquared(v.back(), ToB2(raw[i])) > kWeldSquared) v.push_back(ToB2(raw[i]));
+        if (regrowFrom && i + 1 == *regrowFrom) keptBefore = v.size();
+    }
     bool closed = raw.size() >= 4 && (raw.front() - raw.back()).SqrMagnitude() <= kWeldSquared;
     if (closed && v.size() > 1 && b2DistanceSquared(v.front(), v.back()) <= kWeldSquared) v.pop_back();
+    size_t firstPiece = regrowFrom && !closed && keptBefore >= 2 ? (keptBefore - 2) / kPieceEdges : 0;
+    if (out.size() < 2 * firstPiece) firstPiece = 0;
+    KeepFixtures(2 * firstPiece);
     if (v.size() < 2) return Fail("it has fewer than 2 distinct points");
-    std::vector<b2Vec2> back(v.rbegin(), v.rend());
-    b2ChainShape forward, backward;
     if (closed && v.size() >= 3) {
+        std::vector<b2Vec2> back(v.rbegin(), v.rend());
+        b2ChainShape forward, backward;
         forward.CreateLoop(v.data(), int32(v.size()));
         backward.CreateLoop(back.data(), int32(back.size()));
-    } else {
-        auto ghosts = [](const std::vector<b2Vec2>& p, b2ChainShape& chain) {
-            size_t n = p.size();
-            chain.CreateChain(p.data(), int32(n), 2.0f * p[0] - p[1], 2.0f * p[n - 1] - p[n - 2]);
-        };
-        ghosts(v, forward);
-        ghosts(back, backward);
+        Add(forward);
+        Add(backward);
+        return;
     }
-    Add(forward);
-    Add(backward);
+    const size_t edges = v.size() - 1;
+    for (size_t piece = firstPiece; piece * kPieceEdges < edges; ++piece) {
+        size_t a = piece * kPieceEdges, b = std::min(a + kPieceEdges, edges);
+        b2Vec2 before = a > 0 ? v[a - 1] : 2.0f * v[0] - v[1];
+        b2Vec2 after = b < edges ? v[b + 1] : 2.0f * v[edges] - v[edges - 1];
+        std::vector<b2Vec2> ahead(v.begin() + long(a), v.begin() + long(b) + 1), back(ahead.rbegin(), ahead.rend());
+        b2ChainShape forward, backward;
+        forward.CreateChain(ahead.data(), int32(ahead.size()), before, after);
+        backward.CreateChain(back.data(), int32(back.size()), after, before);
+        Add(forward);
+        Add(backward);
+    }
 }
 
 void BoundsSink::Include(Vector2 p) {

@@ -4,6 +4,7 @@
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/ShapeSink.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,25 @@ public:
     void Polygon(std::span<const Vector2> path) override;
     void Polyline(std::span<const Vector2> points) override;
 
+    // For a polyline that only grew at its end, from this point on: the fixtures already in `out` for the
+    // pieces before the one holding its old last edge stay, the rest are remade.
+    void RegrowFrom(size_t firstNewPoint) { regrowFrom = firstNewPoint; }
+
     static constexpr float kWeld = 1.5f * b2_linearSlop;  // closer points are one point
+    static constexpr size_t kPieceEdges = 16;              // edges per chain piece of an open polyline
 
 private:
     bool Transform(std::span<const Vector2> points, std::vector<Vector2>& into) const;
     void Fail(const std::string& why) const;
     void Add(const b2Shape& shape);
+    void KeepFixtures(size_t count);
 
     const Collider2D& collider;
     b2Body& host;
     Affine2D toBody;
     b2FixtureDef def;
     std::vector<b2Fixture*>& out;
+    std::optional<size_t> regrowFrom;
 };
 
 // The world box around a collider's geometry.

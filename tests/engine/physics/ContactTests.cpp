@@ -145,3 +145,35 @@ TEST_F(ContactTest, DisablingAColliderEndsItsTouches) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A stroke being drawn grows one point a frame: what rests on its early part keeps touching it, and a
+// body rolls over the places where its shape is cut into pieces as over any other point.
+TEST_F(ContactTest, ALineGrowingAtItsEndKeepsItsEarlierShapes) {
+    std::vector<Vector2> all = Polyline(160, -4, 60, [](float) { return 0.0f; });
+    std::vector<Vector2> drawn(all.begin(), all.begin() + 40);
+    EdgeCollider2D* road = Line("Road", drawn);
+    GameObject* resting = Ball("Resting", {-3.4f, 0.5f});
+    auto* restingLog = resting->AddComponent<NoticeLog>();
+    Step(60);
+    ASSERT_EQ(restingLog->Count("CollisionEnter:Road"), 1);
+    GameObject* rolling = Ball("Rolling", {-2, 0.4f}, 0.4f);
+    rolling->GetComponent<Rigidbody2D>()->SetVelocity({12, 0});
+    float largestBounce = 0;
+    for (size_t n = drawn.size(); n < all.size(); ++n) {
+        drawn.push_back(all[n]);
+        road->SetPoints(drawn);
+        Step();
+        if (rolling->transform().position().x > 0) largestBounce = std::max(largestBounce, std::fabs(rolling->GetComponent<Rigidbody2D>()->velocity().y));
+    }
+    EXPECT_EQ(road->shapeCount(), 2 * 10) << "159 edges in pieces of 16, a chain each way";
+    EXPECT_EQ(restingLog->Count("CollisionExit:Road"), 0);
+    EXPECT_NEAR(resting->transform().position().y, 0.5f, 0.01f);
+    EXPECT_GT(rolling->transform().position().x, 10) << "over at least two cuts (x = 2.4 and 8.9)";
+    EXPECT_LT(largestBounce, 0.05f);
+}
+
+}  // namespace
+}  // namespace physics_test
