@@ -62,7 +62,8 @@ engine::Routine AutoplaySession::Run() {
 void AutoplaySession::Observe(CarController& c, float finishX) {
     report.distance = c.GetDistance();
     report.coins = c.GetCollectedCoins();
-    if (auto* flips = c.GetComponent<CarFlipController>()) report.flips = flips->GetFlipCount();
+    if (!flips) flips = c.GetComponent<CarFlipController>();
+    if (CarFlipController* counter = flips.Get()) report.flips = counter->GetFlipCount();
     if (InventoryManager::IsManagerActive()) report.fuel = InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Fuel);
     sawDriving = sawDriving || c.isActive;  // before, the start's countdown may hold it
     if (c.transform().position().x >= finishX) report.ending = "finished";

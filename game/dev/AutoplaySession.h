@@ -10,6 +10,7 @@
 namespace velmora {
 
 class CarController;
+class CarFlipController;
 
 struct AutoplayReport {
     float distance = 0;
@@ -37,6 +38,7 @@ private:
     void Observe(CarController& car, float finishX);
 
     engine::Ref<CarController> car;
+    engine::Ref<CarFlipController> flips;
     bool sawDriving = false;
 };
 
