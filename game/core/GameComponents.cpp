@@ -42,6 +42,7 @@
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/TweenScale.h"
 #include "game/level/InventoryItemController.h"
+#include "game/level/StartRally.h"
 #include "game/vehicle/AntiRollBar.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarController.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ContactTrigger>("ContactTrigger");
     ComponentTypes::Register<WheelMount>("WheelMount");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
+    ComponentTypes::Register<StartRally>("StartRally");
 
     // Drawing the road and the camera that follows the car.
     ComponentTypes::Register<LineDrawController>("LineDrawController");

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitializeGame.h"
+#include "game/core/managers/CarManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/InventoryManager.h"
@@ -43,6 +44,7 @@ AutoplaySession* AutoplaySession::Begin() {
 engine::Routine AutoplaySession::Run() {
     if (openGameScene) {
         co_await engine::Wait::Until(StartUpDone);
+        SelectNamedCar();
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     }
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
@@ -57,6 +59,14 @@ engine::Routine AutoplaySession::Run() {
         co_await engine::Wait::NextFrame();
     }
     engine::Engine::Current().Quit();
+}
+
+void AutoplaySession::SelectNamedCar() const {
+    if (carName.empty()) return;
+    CarManager* cars = CarManager::Instance();
+    for (const CarInfo& info : cars->carList)
+        if (info.PrefabName == carName) return cars->SelectCar(ActiveCarInfo{.activeCarId = info.Id});
+    engine::Log::Error("Autoplay: no offered car is named '{}'; the selected car drives", carName);
 }
 
 void AutoplaySession::Observe(CarController& c, float finishX) {

@@ -27,6 +27,7 @@ public:
 
     AutoplayReport report;
     bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
+    std::string carName;        // a car's PrefabName to select before the drive; empty: the stored selection
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();
@@ -35,6 +36,7 @@ public:
 
 private:
     engine::Routine Run();
+    void SelectNamedCar() const;
     void Observe(CarController& car, float finishX);
 
     engine::Ref<CarController> car;
