@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ConnectionManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Utilities.h"
 #include "game/core/VersionUpdater.h"
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
@@ -48,7 +49,7 @@ std::shared_ptr<CommonData> Common() { return DataManager::Instance()->GetData<C
 
 engine::Routine InitializeGame::StartUp() {
     co_await engine::Wait::EndOfFrame();
-    engine::Random::InitState(uint32_t(Platform::Info().Now().time_since_epoch().count()));
+    engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
     engine::Tweens::Init(true, true, 200, 50);
     ConnectionManager::Instance()->logPeriod = 60;
     ConfigureLogging();

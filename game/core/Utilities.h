@@ -24,6 +24,11 @@ public:
     static int64_t ToUnixTimestamp(std::chrono::system_clock::time_point dateTime) {
         return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
     }
+    // The time in 100-nanosecond ticks, its low 32 bits: what the random generator is seeded with.
+    static uint32_t TickSeed(std::chrono::system_clock::time_point dateTime) {
+        using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+        return uint32_t(std::chrono::duration_cast<Ticks>(dateTime.time_since_epoch()).count());
+    }
 };
 
 }  // namespace velmora

@@ -19,7 +19,6 @@ public:
     std::optional<float> HeightAt(float x, float top, float bottom) const;
     // Samples at the multiples of the step from the first one at or after x0 up to x1.
     std::vector<GroundSample> Scan(float x0, float x1, float top, float bottom);
-    void Forget() { kept.clear(); }
     void Forget(float x0, float x1);  // the readings from x0 to x1
 
     const float step;

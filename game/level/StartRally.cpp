@@ -8,24 +8,17 @@
 #include "engine/json/FieldTable.h"
 #include "engine/render/ParallaxLayer.h"
 #include "game/core/GameManager.h"
+#include "game/core/Utilities.h"
 #include "game/core/logging/LogManager.h"
-#include "game/core/managers/LevelInfo.h"
 #include "game/core/managers/CarManager.h"
+#include "game/core/managers/LevelInfo.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/camera/FollowTarget.h"
 
-#include <chrono>
-
 namespace velmora {
 namespace {
-
-// The local time in 100-nanosecond units, its low 32 bits.
-uint32_t ClockTicks() {
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-    return uint32_t(std::chrono::duration_cast<Ticks>(Platform::Info().Now().time_since_epoch()).count());
-}
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -46,7 +39,7 @@ void StartRally::Awake() {
     if (!selected) return engine::Log::Error("StartRally: there is no selected car to drive");
     carInfo = *selected;
     CreateCar(carInfo);
-    engine::Random::InitState(ClockTicks());
+    engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
     if (GameManager::IsManagerActive()) GameManager::Instance()->ClearUsedBoosters();
 }
 

@@ -43,7 +43,7 @@ TEST_F(GroundProbeTest, KeptReadingsLastUntilForgottenOrOld) {
     engine::GameObject* bridge = Ground({{0, 8}, {2, 8}}, "Bridge")->gameObject();
     Step();
     EXPECT_NEAR(*HeightAt1(probe, 20, -10), 5, 1e-3f) << "kept";
-    probe.Forget();
+    probe.Forget(0, 2);
     EXPECT_NEAR(*HeightAt1(probe, 20, -10), 8, 1e-3f);
     engine::DestroyImmediate(bridge);
     Step(11);
