@@ -74,8 +74,9 @@ TEST(LineBand, TilesAlongTheLineKeepingTheirLength) {
     EXPECT_NEAR(Area(g), 3 * 0.5f, 1e-4f);
     // Three whole tiles: every vertex at x = 1 or 2 starts or ends a tile.
     for (const Vertex& v : g.vertices) {
-        if (std::fabs(v.position.x - 1) < 1e-4f || std::fabs(v.position.x - 2) < 1e-4f)
+        if (std::fabs(v.position.x - 1) < 1e-4f || std::fabs(v.position.x - 2) < 1e-4f) {
             EXPECT_TRUE(v.uv.x < 1e-4f || v.uv.x > 1 - 1e-4f);
+        }
         EXPECT_LE(std::fabs(v.position.y), 0.25f + 1e-5f);
     }
 }

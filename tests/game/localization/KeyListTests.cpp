@@ -97,8 +97,9 @@ TEST(KeyListTest, EveryOfferedLanguageTranslatesExactlyTheListedKeysWithTheSameP
         for (const auto& [key, value] : t.KeyDict) {
             translated.insert(key);
             EXPECT_FALSE(value.empty()) << language.Name << ": " << key;
-            if (const std::string* original = english.Find(key))
+            if (const std::string* original = english.Find(key)) {
                 EXPECT_EQ(PlaceholdersOf(value), PlaceholdersOf(*original)) << language.Name << ": " << key;
+            }
         }
         EXPECT_EQ(translated, listed) << language.Name << " does not translate exactly the listed keys";
     }
