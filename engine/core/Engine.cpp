@@ -66,13 +66,14 @@ GameObject* Engine::CreateObject(std::string name) {
     return raw;
 }
 
+// A pointer to an object already destroyed is ignored without being read.
 void Engine::Destroy(Object* target, float delaySeconds) {
-    if (!target || !registry.Resolve(target->id())) return;
+    if (!target || !registry.IsLive(target)) return;
     destroyQueue.push_back({target->id(), timeState.time + std::max(0.0f, delaySeconds)});
 }
 
 void Engine::DestroyImmediate(Object* target) {
-    if (!target || !registry.Resolve(target->id())) return;
+    if (!target || !registry.IsLive(target)) return;
     if (auto* go = dynamic_cast<GameObject*>(target)) DestroyObjectNow(*go);
     else if (auto* c = dynamic_cast<Component*>(target)) DestroyComponentNow(*c);
 }

@@ -14,12 +14,14 @@ ObjectId ObjectRegistry::Register(Object* object) {
     Slot& s = slots[index];
     s.object = object;
     if (++s.generation == 0) s.generation = 1;
+    live.insert(object);
     return {index, s.generation};
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
     if (!Resolve(id)) return;
     Slot& s = slots[id.index];
+    live.erase(s.object);
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;  // the freed slot answers no id until reused
     freeSlots.push_back(id.index);

@@ -2,6 +2,7 @@
 // Generational slot map from ids to live engine objects. It owns nothing: the scene owns the objects.
 #include "engine/core/ObjectId.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
         return s.generation == id.generation ? s.object : nullptr;
     }
     size_t LiveCount() const { return slots.size() - freeSlots.size(); }
+    // Without reading the object: a pointer kept past its object's destruction answers false.
+    bool IsLive(const Object* object) const { return live.contains(object); }
 
 private:
     struct Slot {
@@ -28,6 +31,7 @@ private:
     };
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
+    std::unordered_set<const Object*> live;
 };
 
 }  // namespace engine
