@@ -108,15 +108,20 @@ void FixtureBuilder::Polyline(std::span<const Vector2> input) {
     if (out.size() < 2 * firstPiece) firstPiece = 0;
     KeepFixtures(2 * firstPiece);
     if (v.size() < 2) return Fail("it has fewer than 2 distinct points");
-    if (closed && v.size() >= 3) {
-        std::vector<b2Vec2> back(v.rbegin(), v.rend());
-        b2ChainShape forward, backward;
-        forward.CreateLoop(v.data(), int32(v.size()));
-        backward.CreateLoop(back.data(), int32(back.size()));
-        Add(forward);
-        Add(backward);
-        return;
-    }
+    if (closed && v.size() >= 3) return AddLoop(v);
+    AddOpenPieces(v, firstPiece);
+}
+
+void FixtureBuilder::AddLoop(const std::vector<b2Vec2>& v) {
+    std::vector<b2Vec2> back(v.rbegin(), v.rend());
+    b2ChainShape forward, backward;
+    forward.CreateLoop(v.data(), int32(v.size()));
+    backward.CreateLoop(back.data(), int32(back.size()));
+    Add(forward);
+    Add(backward);
+}
+
+void FixtureBuilder::AddOpenPieces(const std::vector<b2Vec2>& v, size_t firstPiece) {
     const size_t edges = v.size() - 1;
     for (size_t piece = firstPiece; piece * kPieceEdges < edges; ++piece) {
         size_t a = piece * kPieceEdges, b = std::min(a + kPieceEdges, edges);

@@ -34,6 +34,8 @@ private:
     void Fail(const std::string& why) const;
     void Add(const b2Shape& shape);
     void KeepFixtures(size_t count);
+    void AddLoop(const std::vector<b2Vec2>& points);                          // closed: one chain each way
+    void AddOpenPieces(const std::vector<b2Vec2>& points, size_t firstPiece);  // open: from that piece on
 
     const Collider2D& collider;
     b2Body& host;

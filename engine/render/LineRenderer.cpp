@@ -38,8 +38,12 @@ float LineRenderer::EffectiveTileLength() const {
     return std::max(widthMultiplier * aspect, 1e-3f);
 }
 
+// Where the points stand in the world, and a stamp that changes when that does.
+Affine2D LineRenderer::PointsToWorld() const { return useWorldSpace ? Affine2D{} : transform().localToWorld(); }
+uint64_t LineRenderer::PlacementVersion() const { return useWorldSpace ? 0 : transform().version(); }
+
 void LineRenderer::Rebuild() const {
-    uint64_t transformVersion = useWorldSpace ? 0 : transform().version();
+    uint64_t transformVersion = PlacementVersion();
     float tile = EffectiveTileLength();
     if (builtVersion == pointsVersion && builtTransform == transformVersion && builtWidth == widthMultiplier &&
         builtTile == tile && builtColor == color)
@@ -51,7 +55,7 @@ void LineRenderer::Rebuild() const {
     builtColor = color;
     std::vector<Vector2> world;
     world.reserve(points.size());
-    Affine2D m = useWorldSpace ? Affine2D{} : transform().localToWorld();
+    Affine2D m = PointsToWorld();
     for (const Vector3& p : points) world.push_back(m.Apply({p.x, p.y}));
     geometry.Clear();
     Color tint = material ? color * material->color : color;
@@ -59,13 +63,13 @@ void LineRenderer::Rebuild() const {
 }
 
 Rect LineRenderer::WorldBounds() const {
-    uint64_t transformVersion = useWorldSpace ? 0 : transform().version();
+    uint64_t transformVersion = PlacementVersion();
     if (boundsVersion == pointsVersion && boundsTransform == transformVersion && boundsWidth == widthMultiplier)
         return bounds;
     boundsVersion = pointsVersion;
     boundsTransform = transformVersion;
     boundsWidth = widthMultiplier;
-    Affine2D m = useWorldSpace ? Affine2D{} : transform().localToWorld();
+    Affine2D m = PointsToWorld();
     bounds = BoundsOf(points, [&](const Vector3& p) { return m.Apply({p.x, p.y}); });
     // The band reaches at most twice the width from its points (the mitre limit).
     if (points.size() >= 2 && widthMultiplier > 0) {

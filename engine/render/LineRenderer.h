@@ -36,6 +36,8 @@ public:
 
 private:
     void Rebuild() const;
+    Affine2D PointsToWorld() const;
+    uint64_t PlacementVersion() const;
     float EffectiveTileLength() const;
     std::vector<Vector3> points;
     uint64_t pointsVersion = 1;

@@ -68,12 +68,18 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     return FromImage(std::move(image));
 }
 
-std::shared_ptr<Texture> Texture::FromImage(Bitmap image) {
+// A texture of that kind sized and judged by `pixels`; the caller keeps what it needs of them.
+std::shared_ptr<Texture> Texture::Made(Kind kind, const Bitmap& pixels) {
     std::shared_ptr<Texture> t(new Texture());
-    t->kind_ = Kind::Pixels;
-    t->width_ = image.width;
-    t->height_ = image.height;
-    t->opaque_ = AllOpaque(image);
+    t->kind_ = kind;
+    t->width_ = pixels.width;
+    t->height_ = pixels.height;
+    t->opaque_ = AllOpaque(pixels);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Bitmap image) {
+    std::shared_ptr<Texture> t = Made(Kind::Pixels, image);
     t->image = std::move(image);
     return t;
 }
@@ -89,11 +95,7 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string
         Log::Error("Cannot read the SVG drawing {}", source);
         return nullptr;
     }
-    std::shared_ptr<Texture> t(new Texture());
-    t->kind_ = Kind::Svg;
-    t->width_ = natural.width;
-    t->height_ = natural.height;
-    t->opaque_ = AllOpaque(natural);
+    std::shared_ptr<Texture> t = Made(Kind::Svg, natural);
     t->svg = std::move(svgText);
     return t;
 }

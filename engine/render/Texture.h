@@ -39,6 +39,7 @@ public:
 
 private:
     Texture();
+    static std::shared_ptr<Texture> Made(Kind kind, const Bitmap& pixels);
     Kind kind_ = Kind::Pixels;
     int width_ = 0, height_ = 0;
     uint64_t uid_;

@@ -9,7 +9,9 @@
 #include "game/platform/SystemPlatformInfo.h"
 #include "game/terrain/TerrainTypes.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 

@@ -2,9 +2,6 @@
 // What a process running the game does around its application: the component types every document may
 // name (before the application loads any), then the layers and — for a seeded run — the platform clock.
 // Shared by the executable and the tools that run whole games.
-#include <cstdint>
-#include <optional>
-
 namespace engine {
 class Application;
 }

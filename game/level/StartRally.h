@@ -20,11 +20,8 @@ class CarController;
 class FollowTarget;
 class LineDrawController;
 
-enum class DifficultySegment : int { Easy = 0, Medium = 1, Hard = 2, VeryHard = 3 };
-
 class StartRally : public engine::Component {
 public:
-    DifficultySegment difficultySegment = DifficultySegment::VeryHard;
     CarInfo carInfo;
     std::vector<engine::Vector3> startPositions;  // one per map, in the maps' value order
     engine::Ref<CarController> carController;
