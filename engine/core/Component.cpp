@@ -4,9 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::TypeNumberOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> numbers;
+    return numbers.try_emplace(type, uint32_t(numbers.size() + 1)).first->second;
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name; }
