@@ -22,15 +22,13 @@ void LayoutTree(RectTransform& root) {
 
 namespace {
 
-void RecordComponent(const Component& c, LayoutInputs& into) {
-    into.Add(c.typeNumber());
-    into.Add(c.enabled());
-    into.Add(c.isActiveAndEnabled());
-    if (auto* rt = ComponentCast<RectTransform>(&c)) rt->AddLayoutInputs(into);
-    else if (auto* group = ComponentCast<LayoutGroup>(&c)) group->AddLayoutInputs(into);
-    else if (auto* element = ComponentCast<LayoutElement>(&c)) element->AddLayoutInputs(into);
-    else if (auto* fitter = ComponentCast<ContentSizeFitter>(&c)) into.Add(int(fitter->horizontalFit)), into.Add(int(fitter->verticalFit));
-    else if (auto* canvas = ComponentCast<Canvas>(&c)) canvas->AddLayoutInputs(into);
+void RecordParts(const RectTransform& rt, LayoutInputs& into) {
+    rt.AddLayoutInputs(into);
+    const UiParts& parts = rt.parts();
+    if (const ContentSizeFitter* fitter = parts.fitter.Get())
+        into.Add(int(fitter->horizontalFit)), into.Add(int(fitter->verticalFit));
+    if (const LayoutGroup* group = parts.layout.Get()) group->AddLayoutInputs(into);
+    if (const auto* element = rt.GetComponent<LayoutElement>()) element->AddLayoutInputs(into);
 }
 
 void RecordObject(const GameObject& object, LayoutInputs& into) {
@@ -39,8 +37,10 @@ void RecordObject(const GameObject& object, LayoutInputs& into) {
     if (!object.activeSelf()) return;
     const Transform& t = object.transform();
     into.Add(t.localPosition()), into.Add(t.localRotation()), into.Add(t.localScale());
-    into.Add(int(object.Components().size()));
-    for (const auto& c : object.Components()) RecordComponent(*c, into);
+    const auto& components = object.Components();
+    into.Add(int(components.size()));
+    for (const auto& c : components) into.Add(int(c->enabled()) | int(c->isActiveAndEnabled()) << 1);
+    if (const auto* rt = object.GetComponent<RectTransform>()) RecordParts(*rt, into);
     into.Add(t.childCount());
     for (int i = 0; i < t.childCount(); ++i) RecordObject(*t.GetChild(i)->gameObject(), into);
 }
@@ -50,6 +50,7 @@ void RecordObject(const GameObject& object, LayoutInputs& into) {
 void RecordLayoutInputs(const RectTransform& root, LayoutInputs& into) {
     into.Clear();
     into.Add(root.transform().position());  // a root canvas may hang below a plain object
+    if (const Canvas* canvas = root.GetComponent<Canvas>()) canvas->AddLayoutInputs(into);
     RecordObject(*root.gameObject(), into);
 }
 
