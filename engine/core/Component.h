@@ -9,7 +9,6 @@
 #include <source_location>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -34,10 +33,7 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
     // A small number per component class, handed out on first use (see ComponentCast).
-    uint32_t typeNumber() const {
-        if (!typeNumber_) typeNumber_ = TypeNumberOf(typeid(*this));
-        return typeNumber_;
-    }
+    uint32_t typeNumber() const { return typeNumber_ ? typeNumber_ : LearnTypeNumber(); }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -76,7 +72,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Lifecycle;
-    static uint32_t TypeNumberOf(const std::type_info& type);
+    uint32_t LearnTypeNumber() const;
     GameObject* owner = nullptr;
     mutable uint32_t typeNumber_ = 0;
     bool enabled_ = true;
@@ -89,16 +85,25 @@ private:
     int listSlot[int(Hook::Count)] = {-1, -1, -1};
 };
 
+// Whether each component class converts to T, by class number: 1 it does, -1 it does not, 0 not asked yet.
+template <class T> struct ComponentConversions {
+    static inline std::vector<int8_t> known;  // constant-initialised: no guard on the fast path
+    [[gnu::noinline]] static int8_t Learn(Component& c, uint32_t n) {
+        if (n >= known.size()) known.resize(n + 1, 0);
+        return known[n] = dynamic_cast<T*>(&c) ? 1 : -1;
+    }
+};
+
 // The component as a T, or null: the one way the engine asks "is this a T". Whether a class converts to T
 // is learnt once per class with a dynamic_cast and remembered by class number, so look-ups that scan an
 // object's components compare numbers, and cast only what is known to match.
 template <class T> T* ComponentCast(Component* c) {
     if (!c) return nullptr;
-    static std::vector<int8_t> converts;  // by class number: 1 converts, -1 does not, 0 not asked yet
+    using Known = ComponentConversions<T>;
     const uint32_t n = c->typeNumber();
-    if (n >= converts.size()) converts.resize(n + 1, 0);
-    if (converts[n] == 0) converts[n] = dynamic_cast<T*>(c) ? 1 : -1;
-    if (converts[n] < 0) return nullptr;
+    int8_t converts = n < Known::known.size() ? Known::known[n] : 0;
+    if (converts == 0) converts = Known::Learn(*c, n);
+    if (converts < 0) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
     else return dynamic_cast<T*>(c);  // an interface beside Component
 }

@@ -72,15 +72,15 @@ std::vector<Canvas*> UiModule::RootCanvases() const {
 void UiModule::UpdateLayout() {
     std::erase_if(canvases, [](const CanvasEntry& e) { return !e.canvas; });
     RectTransform::InvalidateSizes();  // the screen or a canvas's settings may have changed
-    for (CanvasEntry& entry : canvases) {
-        Canvas* canvas = entry.canvas.Get();
-        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    for (size_t i = 0; i < canvases.size(); ++i) {  // by index: a pass may wake a canvas
+        Canvas* canvas = canvases[i].canvas.Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         RectTransform& root = canvas->rectTransform();
         RecordLayoutInputs(root, current);
-        if (entry.known && current == entry.laidOut) continue;
+        if (canvases[i].known && current == canvases[i].laidOut) continue;
         LayoutTree(root);
-        RecordLayoutInputs(root, entry.laidOut);
-        entry.known = true;
+        RecordLayoutInputs(root, canvases[i].laidOut);
+        canvases[i].known = true;
     }
 }
 
