@@ -187,7 +187,7 @@ def main():
             {"type": "CharacterConnectionController", "connectionType": "Neck"},
             {"type": "CharacterPartJointReferenceController", "connectionType": "HeadBack"},
             {"type": "CharacterPartJointReferenceController", "connectionType": "GlassesRight"}]))
-        add(1 + i, 1 + i, 0, prefab, name, 0 if i == 0 else 200 + 150 * i, i == 0, HEAD_AT,
+        add(1 + i, 1 + i, 0, prefab, name, [0, 150, 300, 500, 800][i], i == 0, HEAD_AT,
             [("Neck", u(0, -0.08), u(0, 0.12))])
 
     for i, (prefab, name, colour) in enumerate(BODIES):
@@ -210,7 +210,7 @@ def main():
             {"type": "CharacterConnectionController", "connectionType": "Body"},
             {"type": "CharacterPartJointReferenceController", "connectionType": "Neck"},
             {"type": "CharacterPartJointReferenceController", "connectionType": "Hips"}], [arm_up, arm_down]))
-        add(11 + i, 10 + i, 1, prefab, name, 0 if i == 0 else 300 + 200 * i, i == 0, TORSO_AT, [])
+        add(11 + i, 10 + i, 1, prefab, name, [0, 200, 400, 700, 1000][i], i == 0, TORSO_AT, [])
 
     for i, (prefab, name, colour) in enumerate(LEGS):
         limb(KNEE[0], KNEE[1], u(0.06), colour, prefab + "_Thigh")
@@ -227,7 +227,7 @@ def main():
         save_model(prefab, part_model(prefab, 21 + i, body_of(0.03, {"type": "CircleCollider2D", "radius": u(0.035), "offset": list(u(0.08, 0))}) + [
             sprite(prefab + "_Thigh", 9), hinge(limits=(-15, 15)),
             {"type": "CharacterConnectionController", "connectionType": "Hips"}], [shin]))
-        add(21 + i, 20 + i, 2, prefab, name, 0 if i == 0 else 250 + 150 * i, i == 0, (0, 0),
+        add(21 + i, 20 + i, 2, prefab, name, [0, 150, 300, 500, 800][i], i == 0, (0, 0),
             [("Hips", (0, 0), u(0, -0.11))])
 
     for i, (prefab, name) in enumerate(HATS):
@@ -236,7 +236,7 @@ def main():
         save_model(prefab, part_model(prefab, 31 + i, body_of(0.01, {"type": "BoxCollider2D", "size": list(u(0.14, 0.06)), "offset": list(u(0, 0.04))}) + [
             sprite(prefab, 13), hinge(anchor=u(0, -0.02), limits=(0, 0)),
             {"type": "CharacterConnectionController", "connectionType": "HeadBack"}]))
-        add(31 + i, 30 + i, 3, prefab, name, 400 + 250 * i, False, HAT_AT, [("HeadBack", u(0, -0.02), u(0, 0.07))])
+        add(31 + i, 30 + i, 3, prefab, name, [100, 250, 400, 600, 900, 1500][i], False, HAT_AT, [("HeadBack", u(0, -0.02), u(0, 0.07))])
 
     for i, (prefab, name) in enumerate(GLASSES):
         write(f"{RES}/Sprites/Character/{prefab}.svg", svg(58, 30, (0.5, 0.5), glasses_art(prefab)))
@@ -244,7 +244,7 @@ def main():
         save_model(prefab, part_model(prefab, 41 + i, body_of(0.01, {"type": "CircleCollider2D", "radius": u(0.02)}) + [
             sprite(prefab, 12), hinge(limits=(0, 0)),
             {"type": "CharacterConnectionController", "connectionType": "GlassesRight"}]))
-        add(41 + i, 40 + i, 4, prefab, name, 300 + 200 * i, False, GLASSES_AT, [("GlassesRight", (0, 0), u(0.04, 0.015))])
+        add(41 + i, 40 + i, 4, prefab, name, [120, 250, 400, 600, 900, 1200][i], False, GLASSES_AT, [("GlassesRight", (0, 0), u(0.04, 0.015))])
 
     write(f"{RES}/Json/CharacterParts.json", json.dumps({"partList": catalogue}, indent=1) + "\n")
     save_model("Ragdoll_Character", {"name": "Ragdoll_Character", "tag": "Character", "layer": "Character",

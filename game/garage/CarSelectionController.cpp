@@ -106,23 +106,24 @@ bool CarSelectionController::ReadyWithSelection() {
     return false;
 }
 
+// The arrows are hidden while the driver is being dressed: browsing waits with them.
 void CarSelectionController::Update() {
-    if (!isReady) return;
+    if (!isReady || (nextButton && !nextButton->gameObject()->activeInHierarchy())) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Right)) NextCarClicked();
     else if (engine::Input::GetKeyDown(engine::KeyCode::Left)) PrevCarClicked();
     ReadSwipe();
 }
 
-// A swipe to the left shows the next car, to the right the previous one; drags that begin on the
-// interface belong to it.
+// Outside the interface, a swipe to the left shows the next car and to the right the previous one; a tap
+// is a press of the buy button (the car jumps, or a locked one offers itself).
 void CarSelectionController::ReadSwipe() {
     if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverUi())
         swipeStart = engine::Input::mousePosition();
     if (!swipeStart || !engine::Input::GetMouseButtonUp(0)) return;
     float dx = engine::Input::mousePosition().x - swipeStart->x;
     swipeStart.reset();
-    if (std::abs(dx) < kSwipePixels) return;
-    if (dx < 0) NextCarClicked();
+    if (std::abs(dx) < kSwipePixels) BuyCarClicked();
+    else if (dx < 0) NextCarClicked();
     else PrevCarClicked();
 }
 

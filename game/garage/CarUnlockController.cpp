@@ -12,13 +12,16 @@ void CarUnlockController::Init() {
     if (isInitialized) return;
     isInitialized = true;
     isUnlocked = CarManager::IsManagerActive() && CarManager::Instance()->IsCarUnlocked(carId);
-    for (engine::SpriteRenderer* sprite : GetComponentsInChildren<engine::SpriteRenderer>(true)) rendererList.emplace_back(sprite);
     lockImage = engine::Pools::Get().Spawn(VelmoraConstants::POOL_LOCK, &transform());
     if (engine::GameObject* lock = lockImage.Get()) lock->transform().SetLocalScale({kLockScale, kLockScale, kLockScale});
 }
 
+// The renderers are collected again each time: the driver is rebuilt after the car model is made.
 void CarUnlockController::RefreshState() {
     Init();
+    rendererList.clear();
+    for (engine::SpriteRenderer* sprite : GetComponentsInChildren<engine::SpriteRenderer>(true))
+        if (!lockImage || !sprite->gameObject()->transform().IsChildOf(lockImage->transform())) rendererList.emplace_back(sprite);
     for (const auto& ref : rendererList)
         if (engine::SpriteRenderer* sprite = ref.Get()) sprite->color = isUnlocked ? unlockedColor : lockedColor;
     if (engine::GameObject* lock = lockImage.Get()) lock->SetActive(!isUnlocked);

@@ -8,11 +8,16 @@
 #include "game/garage/CarPriceUI.h"
 #include "game/garage/CarSelectionController.h"
 #include "game/garage/CarUnlockController.h"
+#include "game/garage/CharacterCustomizationEditMenu.h"
+#include "game/garage/CharacterCustomizationMainUI.h"
 #include "game/garage/CharacterManager.h"
 #include "game/garage/CharacterMarkers.h"
 #include "game/garage/CharacterPartController.h"
+#include "game/garage/CharacterPartUI.h"
+#include "game/garage/CharacterSelectionPanelUI.h"
 #include "game/garage/RagdollController.h"
 #include "game/garage/RagdollGenerator.h"
+#include "game/garage/UnboughtCharacterPartsPopUp.h"
 #include "game/garage/UnlockCarPopUp.h"
 #include "game/garage/UnlockNextVehicleSuggestionUI.h"
 
@@ -37,6 +42,11 @@ void RegisterGarageComponents() {
     ComponentTypes::Register<CharacterConnectionController>("CharacterConnectionController");
     ComponentTypes::Register<CharacterPartJointReferenceController>("CharacterPartJointReferenceController");
     ComponentTypes::Register<CharacterConnectionSlotController>("CharacterConnectionSlotController");
+    ComponentTypes::Register<CharacterPartUI>("CharacterPartUI");
+    ComponentTypes::Register<CharacterSelectionPanelUI>("CharacterSelectionPanelUI");
+    ComponentTypes::Register<CharacterCustomizationMainUI>("CharacterCustomizationMainUI");
+    ComponentTypes::Register<CharacterCustomizationEditMenu>("CharacterCustomizationEditMenu");
+    ComponentTypes::Register<UnboughtCharacterPartsPopUp>("UnboughtCharacterPartsPopUp");
 }
 
 }  // namespace velmora

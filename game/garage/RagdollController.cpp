@@ -19,6 +19,12 @@ void RagdollController::Fields(engine::FieldTable<RagdollController>& t) {
     t.Add("targetVehicle", &RagdollController::targetVehicle);
 }
 
+RagdollController* RagdollController::Shown(engine::Ref<RagdollController>& known) {
+    RagdollController* shown = known.Get();
+    if (!shown || !shown->gameObject()->activeInHierarchy()) known = shown = engine::Engine::Current().FindObjectOfType<RagdollController>();
+    return shown;
+}
+
 void RagdollController::RegenerateRagdoll() {
     if (CharacterManager::IsManagerActive())
         for (const CharacterPart& part : CharacterManager::Instance()->GetActivePartList()) FitPart(part);

@@ -35,6 +35,8 @@ public:
     std::map<std::string, engine::Vector3> initialPosDict;
 
     static void Fields(engine::FieldTable<RagdollController>& t);
+    // The character on show (inside the active car model), or null. `known` is kept while it is on show.
+    static RagdollController* Shown(engine::Ref<RagdollController>& known);
 
     void RegenerateRagdoll();
     void SelectCharacterPart(const CharacterPart& charPart);  // worn, not owned, and rebuilt

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/garage/CarUnlockController.h"
 #include "game/garage/CharacterManager.h"
 #include "game/garage/RagdollController.h"
 
@@ -38,6 +39,7 @@ void RagdollGenerator::RegenerateCharacter() {
     if (!targetVehicle) return;
     controller->targetVehicle = targetVehicle;
     controller->RegenerateRagdoll();
+    if (auto* lock = GetComponent<CarUnlockController>(); lock && lock->isInitialized) lock->RefreshState();  // a locked car's driver is grey too
 }
 
 void RagdollGenerator::EnableRagdoll(bool enable) {
