@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/logging/LogManager.h"
 #include "game/garage/ButtonBinding.h"
 #include "game/garage/CarColorSelectionUI.h"
@@ -21,6 +22,25 @@ void CarColorUI::Fields(engine::FieldTable<CarColorUI>& t) {
     t.Add("colorThumbnail", &CarColorUI::colorThumbnail)
         .Add("tickImage", &CarColorUI::tickImage)
         .Add("colorList", &CarColorUI::colorList);
+}
+
+namespace {
+
+engine::Image* ChildImage(engine::Transform& parent, const char* name) {
+    engine::Transform* child = parent.Find(name);
+    return child ? child->gameObject()->GetComponent<engine::Image>() : nullptr;
+}
+
+}  // namespace
+
+// The interface also caches which graphics each element carries, by id: it is told to look again.
+void CarColorUI::ResetInformation() {
+    gameObject()->VisitTree(true, [](const engine::GameObject& node) {
+        engine::RectTransform::PartsChanged(node);
+        return true;
+    });
+    if (!colorThumbnail) colorThumbnail = ChildImage(transform(), kThumbnailChild);
+    if (!tickImage) tickImage = ChildImage(transform(), kTickChild);
 }
 
 void CarColorUI::PrepareForPool() {

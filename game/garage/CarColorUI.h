@@ -31,6 +31,9 @@ struct ColorWithImage {
 
 class CarColorUI : public engine::Component, public engine::IPoolable {
 public:
+    static constexpr const char* kThumbnailChild = "Swatch";
+    static constexpr const char* kTickChild = "Tick";
+
     engine::Ref<engine::Image> colorThumbnail;
     engine::Ref<engine::Image> tickImage;
     std::vector<ColorWithImage> colorList;  // by ColorType
@@ -43,7 +46,8 @@ public:
 
     static void Fields(engine::FieldTable<CarColorUI>& t);
 
-    void ResetInformation() override {}
+    // A pooled button comes back with new ids throughout: its references to its own parts are found again.
+    void ResetInformation() override;
     void PrepareForPool() override;
 
     void RefreshUI(float duration);

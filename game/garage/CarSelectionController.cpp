@@ -117,10 +117,13 @@ void CarSelectionController::Update() {
 // Outside the interface, a swipe to the left shows the next car and to the right the previous one; a tap
 // is a press of the buy button (the car jumps, or a locked one offers itself).
 void CarSelectionController::ReadSwipe() {
-    if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverUi())
-        swipeStart = engine::Input::mousePosition();
-    if (!swipeStart || !engine::Input::GetMouseButtonUp(0)) return;
-    float dx = engine::Input::mousePosition().x - swipeStart->x;
+    if (engine::Input::touchCount() == 0) return;
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began && !engine::Input::IsPointerOverUi(touch.fingerId))
+        swipeStart = touch.position;
+    if (touch.phase == engine::TouchPhase::Canceled) swipeStart.reset();
+    if (!swipeStart || touch.phase != engine::TouchPhase::Ended) return;
+    float dx = touch.position.x - swipeStart->x;
     swipeStart.reset();
     if (std::abs(dx) < kSwipePixels) BuyCarClicked();
     else if (dx < 0) NextCarClicked();
@@ -231,7 +234,10 @@ void CarSelectionController::ResetCachedCars() {
             ++it;
             continue;
         }
-        if (engine::GameObject* model = it->second.Get()) engine::DestroyImmediate(model);
+        if (engine::GameObject* model = it->second.Get()) {
+            if (auto* lock = model->GetComponent<CarUnlockController>()) lock->ReleaseLock();
+            engine::DestroyImmediate(model);
+        }
         it = cars.erase(it);
     }
 }

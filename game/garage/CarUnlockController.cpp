@@ -32,8 +32,9 @@ void CarUnlockController::Unlock() {
     RefreshState();
 }
 
-void CarUnlockController::OnDestroy() {
+void CarUnlockController::ReleaseLock() {
     if (engine::GameObject* lock = lockImage.Get()) engine::Pools::Get().Despawn(lock);
+    lockImage = nullptr;
 }
 
 }  // namespace velmora

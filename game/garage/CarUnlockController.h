@@ -27,7 +27,9 @@ public:
     bool isInitialized = false;
 
     void Start() override { RefreshState(); }
-    void OnDestroy() override;  // the padlock goes back to its pool
+    // Before the model is destroyed: the padlock goes back to its pool (from inside the model's own
+    // destruction it would go back half destroyed).
+    void ReleaseLock();
 
     void Init();
     void RefreshState();
