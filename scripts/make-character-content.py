@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the driver's content: part drawings and thumbnails, part models, the empty character, the parts
 catalogue, and the driver's seat wiring (generator and connection slots) on every car model.
-Run from the repository root; it rewrites what it made before and leaves everything else alone."""
+Run from the repository root: python3 scripts/make-character-content.py. It rewrites what it made before
+and leaves everything else alone."""
 import json
 import os
 
