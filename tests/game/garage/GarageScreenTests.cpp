@@ -96,6 +96,7 @@ TEST_F(GarageScreenTest, ALockedCarIsGreyWithAPadlockAndBuyingItClearsBothAtOnce
     Step(2);
     auto* popUp = engine->FindObjectOfType<UnlockCarPopUp>();
     ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->description->text->text, "Buy this car for 750 coins?");
     Click(popUp->okButton.Get());
     Step();
     EXPECT_TRUE(CarManager::Instance()->IsCarUnlocked(2));
