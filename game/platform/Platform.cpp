@@ -2,6 +2,7 @@
 
 #include "game/platform/LocalConsentService.h"
 #include "game/platform/SystemPlatformInfo.h"
+#include "game/platform/ads/HouseAdNetwork.h"
 
 #include "engine/core/Engine.h"
 
@@ -12,6 +13,7 @@ struct PlatformServices : engine::EngineModule {
     std::shared_ptr<PlatformInfo> info;
     std::shared_ptr<ConsentService> consent;
     std::shared_ptr<AddressOpener> addresses;
+    std::shared_ptr<AdNetwork> ads;
 };
 
 // Outside a running engine (tools, early start-up) one process-wide set serves.
@@ -49,5 +51,13 @@ AddressOpener& Platform::Addresses() {
 }
 
 void Platform::SetAddresses(std::shared_ptr<AddressOpener> opener) { Services().addresses = std::move(opener); }
+
+AdNetwork& Platform::Ads() {
+    PlatformServices& s = Services();
+    if (!s.ads) s.ads = std::make_shared<HouseAdNetwork>();
+    return *s.ads;
+}
+
+void Platform::SetAds(std::shared_ptr<AdNetwork> network) { Services().ads = std::move(network); }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "game/platform/AddressOpener.h"
 #include "game/platform/ConsentService.h"
 #include "game/platform/PlatformInfo.h"
+#include "game/platform/ads/AdNetwork.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
     static void SetConsent(std::shared_ptr<ConsentService> consent);
     static AddressOpener& Addresses();
     static void SetAddresses(std::shared_ptr<AddressOpener> opener);
+    static AdNetwork& Ads();
+    static void SetAds(std::shared_ptr<AdNetwork> network);
 };
 
 }  // namespace velmora

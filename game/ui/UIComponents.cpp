@@ -6,10 +6,12 @@
 #include "game/ui/InventoryUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
+#include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/WatchAndEarnCoinsPopUp.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<QuitPopUp>("QuitPopUp");
     engine::ComponentTypes::Register<PausePopUp>("PausePopUp");
     engine::ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+    engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
+    engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
 }
 
 }  // namespace velmora

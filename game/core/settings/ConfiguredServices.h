@@ -1,6 +1,7 @@
 #pragma once
 // Addresses and service identifiers the game is configured with; kept in the settings, never in code.
 #include "game/core/settings/MapType.h"
+#include "game/platform/ads/AdNetwork.h"
 
 #include "engine/json/FieldTable.h"
 
@@ -31,6 +32,7 @@ struct ServiceInfo {
     std::string AdmobBannerId;
     std::string AdmobInterstitialId;
     std::string AdmobRewardedVideoId;
+    AdFill HouseAdFill = AdFill::Fill;  // the house network: Fill, NoFill or FailToLoad
 
     static void Fields(engine::FieldTable<ServiceInfo>& t) {
         t.Add("PlayFabTitleId", &ServiceInfo::PlayFabTitleId)
@@ -39,7 +41,8 @@ struct ServiceInfo {
             .Add("AdmobAppId", &ServiceInfo::AdmobAppId)
             .Add("AdmobBannerId", &ServiceInfo::AdmobBannerId)
             .Add("AdmobInterstitialId", &ServiceInfo::AdmobInterstitialId)
-            .Add("AdmobRewardedVideoId", &ServiceInfo::AdmobRewardedVideoId);
+            .Add("AdmobRewardedVideoId", &ServiceInfo::AdmobRewardedVideoId)
+            .Add("HouseAdFill", &ServiceInfo::HouseAdFill);
     }
 };
 
