@@ -61,7 +61,7 @@ void HouseAdCard::Update() {
 void HouseAdCard::RefreshLabel() {
     int whole = int(std::ceil(secondsLeft));
     if (engine::Text* label = countdownLabel.Get()) {
-        if (rewarded) label->text = rewardEarned ? "Reward earned! Close the video to go on." : fmt::format("Reward in {} s", whole);
+        if (rewarded) label->text = rewardEarned ? "Reward earned!" : fmt::format("Reward in {} s", whole);
         else label->text = whole > 0 ? fmt::format("You can close this in {} s", whole) : "";
     }
     if (engine::Button* button = closeButton.Get()) {
