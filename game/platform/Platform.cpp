@@ -3,6 +3,7 @@
 #include "game/platform/LocalConsentService.h"
 #include "game/platform/SystemPlatformInfo.h"
 #include "game/platform/ads/HouseAdNetwork.h"
+#include "game/platform/notifications/LocalNotificationService.h"
 
 #include "engine/core/Engine.h"
 
@@ -14,6 +15,7 @@ struct PlatformServices : engine::EngineModule {
     std::shared_ptr<ConsentService> consent;
     std::shared_ptr<AddressOpener> addresses;
     std::shared_ptr<AdNetwork> ads;
+    std::shared_ptr<NotificationService> notifications;
 };
 
 // Outside a running engine (tools, early start-up) one process-wide set serves.
@@ -59,5 +61,15 @@ AdNetwork& Platform::Ads() {
 }
 
 void Platform::SetAds(std::shared_ptr<AdNetwork> network) { Services().ads = std::move(network); }
+
+NotificationService& Platform::Notifications() {
+    PlatformServices& s = Services();
+    if (!s.notifications) s.notifications = std::make_shared<LocalNotificationService>();
+    return *s.notifications;
+}
+
+void Platform::SetNotifications(std::shared_ptr<NotificationService> service) {
+    Services().notifications = std::move(service);
+}
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "game/platform/ConsentService.h"
 #include "game/platform/PlatformInfo.h"
 #include "game/platform/ads/AdNetwork.h"
+#include "game/platform/notifications/NotificationService.h"
 
 #include <memory>
 
@@ -20,6 +21,8 @@ public:
     static void SetAddresses(std::shared_ptr<AddressOpener> opener);
     static AdNetwork& Ads();
     static void SetAds(std::shared_ptr<AdNetwork> network);
+    static NotificationService& Notifications();
+    static void SetNotifications(std::shared_ptr<NotificationService> service);
 };
 
 }  // namespace velmora
