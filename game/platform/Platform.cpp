@@ -4,6 +4,7 @@
 #include "game/platform/SystemPlatformInfo.h"
 #include "game/platform/ads/HouseAdNetwork.h"
 #include "game/platform/notifications/LocalNotificationService.h"
+#include "game/platform/share/ClipboardShareSheet.h"
 
 #include "engine/core/Engine.h"
 
@@ -16,6 +17,7 @@ struct PlatformServices : engine::EngineModule {
     std::shared_ptr<AddressOpener> addresses;
     std::shared_ptr<AdNetwork> ads;
     std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<ShareSheet> share;
 };
 
 // Outside a running engine (tools, early start-up) one process-wide set serves.
@@ -71,5 +73,14 @@ NotificationService& Platform::Notifications() {
 void Platform::SetNotifications(std::shared_ptr<NotificationService> service) {
     Services().notifications = std::move(service);
 }
+
+
+ShareSheet& Platform::Share() {
+    PlatformServices& s = Services();
+    if (!s.share) s.share = std::make_shared<ClipboardShareSheet>();
+    return *s.share;
+}
+
+void Platform::SetShare(std::shared_ptr<ShareSheet> sheet) { Services().share = std::move(sheet); }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "game/platform/PlatformInfo.h"
 #include "game/platform/ads/AdNetwork.h"
 #include "game/platform/notifications/NotificationService.h"
+#include "game/platform/share/ShareSheet.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     static void SetAds(std::shared_ptr<AdNetwork> network);
     static NotificationService& Notifications();
     static void SetNotifications(std::shared_ptr<NotificationService> service);
+    static ShareSheet& Share();
+    static void SetShare(std::shared_ptr<ShareSheet> sheet);
 };
 
 }  // namespace velmora

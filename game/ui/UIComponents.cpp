@@ -10,6 +10,7 @@
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
+#include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 
@@ -27,6 +28,7 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
+    engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
 }
 
 }  // namespace velmora

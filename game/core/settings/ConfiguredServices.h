@@ -15,12 +15,14 @@ struct LinkInfo {
     std::string SocialPageUrl;
     std::string PrivacyPolicyUrl;
     std::string FeedbackEmail;
+    std::string GooglePlaySharerUrl;  // the second network's web share address; the download link follows it
 
     static void Fields(engine::FieldTable<LinkInfo>& t) {
         t.Add("StorePageUrl", &LinkInfo::StorePageUrl)
             .Add("SocialPageUrl", &LinkInfo::SocialPageUrl)
             .Add("PrivacyPolicyUrl", &LinkInfo::PrivacyPolicyUrl)
-            .Add("FeedbackEmail", &LinkInfo::FeedbackEmail);
+            .Add("FeedbackEmail", &LinkInfo::FeedbackEmail)
+            .Add("GooglePlaySharerUrl", &LinkInfo::GooglePlaySharerUrl);
     }
 };
 
