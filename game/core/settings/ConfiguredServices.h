@@ -35,6 +35,7 @@ struct ServiceInfo {
     std::string AdmobInterstitialId;
     std::string AdmobRewardedVideoId;
     AdFill HouseAdFill = AdFill::Fill;  // the house network: Fill, NoFill or FailToLoad
+    bool ConsentRequired = false;       // ask every player for consent, as where the law requires it
 
     static void Fields(engine::FieldTable<ServiceInfo>& t) {
         t.Add("PlayFabTitleId", &ServiceInfo::PlayFabTitleId)
@@ -44,7 +45,8 @@ struct ServiceInfo {
             .Add("AdmobBannerId", &ServiceInfo::AdmobBannerId)
             .Add("AdmobInterstitialId", &ServiceInfo::AdmobInterstitialId)
             .Add("AdmobRewardedVideoId", &ServiceInfo::AdmobRewardedVideoId)
-            .Add("HouseAdFill", &ServiceInfo::HouseAdFill);
+            .Add("HouseAdFill", &ServiceInfo::HouseAdFill)
+            .Add("ConsentRequired", &ServiceInfo::ConsentRequired);
     }
 };
 
