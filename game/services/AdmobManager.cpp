@@ -90,6 +90,8 @@ void AdmobManager::InterstitialLoaded(std::shared_ptr<FullScreenAd> ad, const st
     Forget(interstitial);  // a reload asked for meanwhile answers last
     interstitial = std::move(ad);
     interstitial->onClosed = WhileAlive([](AdmobManager& m) { m.InterstitialClosed(); });
+    // One that cannot show ends like a closed one, so its caller still hears the end.
+    interstitial->onFailedToShow = WhileAlive([](AdmobManager& m, const std::string&) { m.InterstitialClosed(); });
 }
 
 void AdmobManager::RequestRewardedVideo() {

@@ -48,6 +48,7 @@ public:
     }
 
     void Show(std::function<void()> onUserEarnedReward) override {
+        std::shared_ptr<Ad> keep = shared_from_this();  // a handler may let go of this ad while it runs
         if (!CanShowAd()) return Fail("this ad has been shown already");
         shown = true;
         engine::GameObject* object = engine::Instantiate(options.cardTemplate);

@@ -33,9 +33,7 @@ public:
     void Load(AdFormat format, const std::string& unitId, LoadCallback onLoaded) override;
 
     AdFill fill() const { return options.fill.value_or(configuredFill); }
-    bool IsInitialized() const { return initialized; }
     const std::map<std::string, bool>& MediationConsent() const { return mediationConsent; }
-    const Options& settings() const { return options; }
 
 private:
     class Ad;

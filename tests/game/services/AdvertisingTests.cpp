@@ -161,3 +161,18 @@ TEST_F(AdvertisingTest, AVideoAskedForBeforeTheFirstLoadAnswersFalseAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvertisingTest, AnInterstitialThatCannotShowStillEndsForItsCaller) {
+    network = std::make_shared<HouseAdNetwork>(HouseAdNetwork::Options{.cardTemplate = "Prefabs/NoSuchCard"});
+    Platform::SetAds(network);
+    StartAds();
+    int finished = 0;
+    ads->ShowInterstitialAd([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(ads->isInterstitialShowed);
+    EXPECT_TRUE(log.Contains("cannot be shown", engine::LogLevel::Error));
+}
+
+}  // namespace

@@ -90,6 +90,8 @@ TEST_F(RewardedButtonTest, AVideoClosedEarlyGivesNothingAndLeavesTheOfferOpen) {
     StepSeconds(1);
     TapOn(*Offer()->watchButton.Get());
     StepSeconds(6);
+    TapOn(*Offer()->closeButton.Get());
+    EXPECT_EQ(recorder->Count("WatchAndEarnCoinsPopUp_Close"), 0) << "the card covers the offer";
     TapClose();
     EXPECT_EQ(Card(), nullptr);
     StepSeconds(16);
