@@ -42,7 +42,7 @@ void RewardedVideoButtonUI::Start() {
 }
 
 void RewardedVideoButtonUI::RefreshUI(int coinToDouble) {
-    if (disabled) return;
+    if (disabled || usedForGood) return;
     StopRoutine(checkRoutine);
     coin = coinToDouble;
     checkRoutine = StartRoutine(CheckAvailability());

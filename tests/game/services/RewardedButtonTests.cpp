@@ -120,6 +120,9 @@ TEST_F(RewardedButtonTest, DoubleYourCoinsAddsTheRunsCoinsAndBonusOnceThenStaysG
     StepSeconds(10);  // a new video has loaded meanwhile
     EXPECT_TRUE(AdmobManager::Instance()->IsRewardedVideoAvailable());
     EXPECT_FALSE(Interactable(button)) << "used for good";
+    button->RefreshUI(500);
+    StepSeconds(1.1);
+    EXPECT_FALSE(Interactable(button)) << "a refresh does not bring it back";
     button->DoubleYourCoinsClicked();
     Step(2);
     EXPECT_EQ(Offer(), nullptr);
