@@ -1,5 +1,6 @@
 #include "game/platform/ads/HouseAdNetwork.h"
 
+#include "game/platform/StandInTimers.h"
 #include "game/platform/ads/HouseAdCard.h"
 
 #include "engine/assets/Prefab.h"
@@ -10,32 +11,6 @@
 #include <fmt/format.h>
 
 namespace velmora {
-namespace {
-
-// Runs the network's delayed answers in the frame loop, on an object that outlives scene changes.
-class HouseAdScheduler : public engine::Component {
-public:
-    static constexpr const char* kObjectName = "_HouseAdNetwork";
-
-    static HouseAdScheduler& Get() {
-        engine::GameObject* holder = engine::Engine::Current().Find(kObjectName);
-        if (!holder) {
-            holder = engine::GameObject::Create(kObjectName);
-            engine::DontDestroyOnLoad(holder);
-        }
-        auto* scheduler = holder->GetComponent<HouseAdScheduler>();
-        return scheduler ? *scheduler : *holder->AddComponent<HouseAdScheduler>();
-    }
-    void After(double realSeconds, std::function<void()> action) { StartRoutine(Later(realSeconds, std::move(action))); }
-
-private:
-    static engine::Routine Later(double realSeconds, std::function<void()> action) {
-        co_await engine::Wait::RealSeconds(realSeconds);
-        action();
-    }
-};
-
-}  // namespace
 
 class HouseAdNetwork::Ad : public FullScreenAd, public std::enable_shared_from_this<Ad> {
 public:
@@ -114,7 +89,7 @@ void HouseAdNetwork::Load(AdFormat format, const std::string& unitId, LoadCallba
     else if (fill() == AdFill::FailToLoad) error = kFailedError;
     std::weak_ptr<bool> networkAlive = alive;
     std::shared_ptr<Ad> ad = error.empty() ? std::make_shared<Ad>(format, options, unitId) : nullptr;
-    HouseAdScheduler::Get().After(options.loadSeconds, [networkAlive, ad, error, onLoaded = std::move(onLoaded)] {
+    AfterRealSeconds(options.loadSeconds, [networkAlive, ad, error, onLoaded = std::move(onLoaded)] {
         if (!networkAlive.expired() && onLoaded) onLoaded(ad, error);
     });
 }

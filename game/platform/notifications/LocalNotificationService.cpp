@@ -1,9 +1,9 @@
 #include "game/platform/notifications/LocalNotificationService.h"
 
 #include "game/platform/Platform.h"
+#include "game/platform/StandInTimers.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -17,23 +17,6 @@ namespace {
 int64_t UnixSeconds(PlatformInfo::Clock::time_point moment) {
     return std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
 }
-
-// Looks for due notifications every second, on an object that outlives scene changes.
-class DueNotificationWatch : public engine::Component {
-public:
-    static constexpr const char* kObjectName = "_LocalNotificationService";
-    std::function<void()> check;
-
-    void Start() override { StartRoutine(Watch()); }
-
-private:
-    engine::Routine Watch() {
-        while (true) {
-            co_await engine::Wait::RealSeconds(LocalNotificationService::kCheckSeconds);
-            if (check) check();
-        }
-    }
-};
 
 }  // namespace
 
@@ -97,16 +80,14 @@ int LocalNotificationService::DeliverDue() {
     return count;
 }
 
-// One watch per running engine, made when the first notification is scheduled.
+// Watched from the first scheduling on.
 void LocalNotificationService::WatchForDue() {
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e || e->Find(DueNotificationWatch::kObjectName)) return;
-    engine::GameObject* holder = engine::GameObject::Create(DueNotificationWatch::kObjectName);
-    engine::DontDestroyOnLoad(holder);
+    if (watching || !engine::Engine::CurrentOrNull()) return;
+    watching = true;
     std::weak_ptr<bool> serviceAlive = alive;
-    holder->AddComponent<DueNotificationWatch>()->check = [this, serviceAlive] {
+    EveryRealSeconds(kCheckSeconds, [this, serviceAlive] {
         if (!serviceAlive.expired()) DeliverDue();
-    };
+    });
 }
 
 }  // namespace velmora

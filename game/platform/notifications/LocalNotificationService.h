@@ -62,6 +62,7 @@ private:
     void WatchForDue();
 
     std::shared_ptr<DesktopNotifier> desktop;
+    bool watching = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
