@@ -1,6 +1,7 @@
 // Interstitials and rewarded videos end to end over the house network: its cards, their countdowns,
 // the pacing between interstitials, and what a failed or empty network answers.
 #include "engine/core/Time.h"
+#include "game/startup/GameSetup.h"
 #include "tests/game/services/AdvertisingTest.h"
 
 using namespace velmora;
@@ -173,6 +174,20 @@ TEST_F(AdvertisingTest, AnInterstitialThatCannotShowStillEndsForItsCaller) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(ads->isInterstitialShowed);
     EXPECT_TRUE(log.Contains("cannot be shown", engine::LogLevel::Error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertisingTest, TheCommandLinesFillIsOneOfTheSettingsNames) {
+    EXPECT_FALSE(ChooseAdFill("none"));
+    EXPECT_TRUE(log.Contains("'none' is not an ad fill", engine::LogLevel::Error));
+    ASSERT_TRUE(ChooseAdFill("FailToLoad"));
+    auto* house = dynamic_cast<HouseAdNetwork*>(&Platform::Ads());
+    ASSERT_NE(house, nullptr);
+    house->Initialize({.appId = "house-app", .houseFill = AdFill::Fill});
+    EXPECT_EQ(house->fill(), AdFill::FailToLoad);
 }
 
 }  // namespace
