@@ -46,6 +46,7 @@ void HouseAdCard::Close() {
 
 void HouseAdCard::Update() {
     if (secondsLeft <= 0) return;
+    double before = std::ceil(secondsLeft);
     secondsLeft -= engine::Time::unscaledDeltaTime();
     if (secondsLeft <= 0) {
         secondsLeft = 0;
@@ -55,7 +56,7 @@ void HouseAdCard::Update() {
             onReward = nullptr;
         }
     }
-    RefreshLabel();
+    if (std::ceil(secondsLeft) != before) RefreshLabel();  // the label shows whole seconds
 }
 
 void HouseAdCard::RefreshLabel() {
