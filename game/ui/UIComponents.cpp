@@ -5,10 +5,13 @@
 #include "game/ui/InventoryUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
+#include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
+#include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/WatchAndEarnCoinsPopUp.h"
 
 namespace velmora {
 
@@ -21,6 +24,9 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<QuitPopUp>("QuitPopUp");
     engine::ComponentTypes::Register<PausePopUp>("PausePopUp");
     engine::ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+    engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
+    engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
+    engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
 }
 
 }  // namespace velmora
