@@ -51,6 +51,15 @@ void GameManager::LoadScene(const std::string& sceneName) {
     engine::Engine& e = engine::Engine::Current();
     engine::Log::Info("Scene flow: {} -> {}", e.ActiveSceneName(), sceneName);
     e.LoadScene(sceneName);
+    // The switch happens at the end of this frame; until then the old scene still holds its assets.
+    Instance()->StartRoutine(CollectGarbageAfterSwitch());
+}
+
+// The switch follows the end-of-frame routines of the frame that asked (or of the next one, when asked
+// between frames), so the frame after that end sees the new scene.
+engine::Routine GameManager::CollectGarbageAfterSwitch() {
+    co_await engine::Wait::EndOfFrame();
+    co_await engine::Wait::NextFrame();
     CollectGarbage();
 }
 

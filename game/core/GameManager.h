@@ -74,6 +74,7 @@ public:
 private:
     bool lowMemoryRegistered = false;  // from when the backend is online
     engine::Routine StartUp();
+    static engine::Routine CollectGarbageAfterSwitch();
     void RestoreSelectedMap();
 };
 

@@ -42,7 +42,7 @@ void AudioManager::PlayMusic(engine::AudioSource* source, const std::string& aud
 
 void AudioManager::PlayAudioEffect(const std::string& audioKey, float volume) {
     if (!isSoundEnabled || effectCounter < 0 || effectCounter >= int(audioEffectList.size())) return;
-    engine::AudioSource* channel = audioEffectList[size_t(effectCounter)].Get();
+    engine::AudioSource* channel = audioEffectList.at(size_t(effectCounter)).Get();  // past the guard: loud
     PlayMusic(channel, audioKey, true);
     if (!channel || !channel->clip) return;
     ++effectCounter;
