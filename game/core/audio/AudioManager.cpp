@@ -46,7 +46,7 @@ void AudioManager::PlayAudioEffect(const std::string& audioKey, float volume) {
     PlayMusic(channel, audioKey, true);
     if (!channel || !channel->clip) return;
     ++effectCounter;
-    channel->SetVolume(volume == -1 ? effectVolume : std::clamp(volume, 0.0f, 1.0f));
+    channel->SetVolume(volume == -1 ? effectVolume : volume);  // a channel keeps its volume within 0..1
     StartRoutine(FreeEffectChannelAfter(channel->clip->length()));
 }
 
