@@ -100,13 +100,23 @@ TEST_F(PickupTest, WithoutItsCounterInTheSceneAPickupStillCountsButCannotFly) {
     EXPECT_FALSE(can->gameObject()->activeSelf());
 }
 
-TEST_F(PickupTest, OnlyTheCarsPartsAndTheMagnetCollect) {
-    Pickup(InventoryItemType::Coin, 1, {0, 0});
-    GameObject* rock = GameObject::Create("Rock");
-    rock->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
-    rock->AddComponent<engine::CircleCollider2D>();
-    Step(3);
-    EXPECT_EQ(Coins(), 0);
+TEST_F(PickupTest, OnlyTheCarsPartsTheDriverAndTheMagnetCollect) {
+    const std::pair<const char*, int> cases[] = {
+        {"Car", 1}, {"Wheel", 1}, {"Character", 1}, {"Magnet", 1}, {"Untagged", 0}, {"Obstacle", 0}};
+    for (auto [tag, coins] : cases) {
+        SCOPED_TRACE(tag);
+        int before = Coins();
+        InventoryItemController* coin = Pickup(InventoryItemType::Coin, 1, {0, 0});
+        GameObject* toucher = GameObject::Create("Toucher");
+        toucher->tag = tag;
+        toucher->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+        toucher->AddComponent<engine::CircleCollider2D>();
+        Step(3);
+        EXPECT_EQ(Coins() - before, coins);
+        engine::DestroyImmediate(toucher);
+        engine::DestroyImmediate(coin->gameObject());
+        Step();
+    }
 }
 
 TEST_F(PickupTest, PoolHooksPutItBackAtRest) {
