@@ -9,6 +9,7 @@
 #include "game/core/ServiceLinks.h"
 #include "game/core/settings/LevelInfo.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ bool GameManager::TryShowInterstitialAd(std::function<void()> /*onAdFinished*/) 
 void GameManager::RefreshNextAdsAt() { NextAdAt = Utilities::SystemTimeInMilliseconds() + timeBetweenAds * 1000.0; }
 
 void GameManager::OnLowMemory() {
-    LogManager::LogCustom("LowMemory");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_LOW_MEMORY);
     CollectGarbage();
 }
 

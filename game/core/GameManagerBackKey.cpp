@@ -10,6 +10,7 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/platform/Platform.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 #include <algorithm>
 #include <array>
@@ -53,7 +54,7 @@ void GameManager::HandleBackKey() {
     const std::string scene = e.ActiveSceneName();
     logDict.clear();
     logDict.emplace("ActiveScene", scene);
-    LogManager::LogCustom("QuitButton_Clicked", logDict);
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_QUIT_BUTTON_CLICKED, logDict);
     if (scene == VelmoraConstants::SCENE_GAME) {
         if (kind == "PausePopUp" || kind == "GameOverPopUp") {
             engine::Time::SetTimeScale(1);
@@ -73,7 +74,8 @@ void GameManager::CheckIsUpdateRequired() {
     const std::string current = Platform::Info().ApplicationVersion();
     const std::string& minimum = firebaseSettings.GetMinVersion();
     isUpdateRequired = CorvaneUtilities::IsVersionLessThan(current, minimum);
-    LogManager::LogCustom(std::string("UpdateRequired_") + (isUpdateRequired ? "True" : "False"),
+    LogManager::LogCustom(std::string(LogCorvaneConstants::EVENT_UPDATE_REQUIRED_PREFIX) +
+                              (isUpdateRequired ? "True" : "False"),
                           {{"MinVersion", minimum}, {"CurrentVersion", current}});
     if (isUpdateRequired) CorvaneUtilities::CreatePopUp(VelmoraPrefabConstants::POPUP_UPDATE_REQUIRED);
 }

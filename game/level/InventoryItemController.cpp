@@ -10,6 +10,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +48,8 @@ void InventoryItemController::Collect(engine::GameObject& toucher) {
                                                        : AudioConstants::AUDIO_KEY_EFFECT_COIN_COLLECT);
     const char* targetTag = fuel ? VelmoraConstants::TAG_FUEL_TARGET : VelmoraConstants::TAG_COIN_TARGET;
     targetGO = engine::Engine::Current().FindWithTag(targetTag);
-    LogManager::LogCustom("InventoryItemCollected_" + std::string(engine::EnumToName(itemType).value_or("")));
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_INVENTORY_ITEM_COLLECTED_PREFIX +
+                          std::string(engine::EnumToName(itemType).value_or("")));
     idleTweener.Kill();
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->IncreaseInventoryItem(itemType, itemValue);
     if (!targetGO) {

@@ -4,11 +4,12 @@
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
 engine::Routine CarSelectionScreen::Opened() {
-    LogManager::LogCustom("CarSelection_Start");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CAR_SELECTION_START);
     co_await DataManager::WaitForActivation();
     if (auto common = DataManager::Instance()->GetData<CommonData>()) common->isFirstInstall = true;
     co_await GameManager::WaitForActivation();

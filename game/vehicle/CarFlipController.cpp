@@ -4,6 +4,7 @@
 #include "engine/json/FieldTable.h"
 #include "game/core/logging/LogManager.h"
 #include "game/economy/InventoryManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 #include <cmath>
 
@@ -63,12 +64,12 @@ void CarFlipController::CheckRotation() {
 }
 
 void CarFlipController::FrontFlip() {
-    Pay(flipPrice, "Flip_Front");
+    Pay(flipPrice, VelmoraLogConstants::EVENT_FLIP_FRONT);
     isFrontFlip = true;
 }
 
 void CarFlipController::BackFlip() {
-    Pay(2 * flipPrice, "Flip_Back");
+    Pay(2 * flipPrice, VelmoraLogConstants::EVENT_FLIP_BACK);
     isBackFlip = true;
 }
 

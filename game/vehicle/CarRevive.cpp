@@ -17,6 +17,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 #include <cmath>
 #include <limits>
@@ -54,7 +55,8 @@ void CarController::ShowTutorial(TutorialType tutorialType) {
         });
     }
     isTutorialEnabled = true;
-    LogManager::LogCustom("TutorialStarted_" + std::string(engine::EnumToName(tutorialType).value_or("")));
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_TUTORIAL_STARTED_PREFIX +
+                          std::string(engine::EnumToName(tutorialType).value_or("")));
     PopUpManager::Instance()->CreatePopUp(TutorialPrefab(tutorialType));
 }
 
