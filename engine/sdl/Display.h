@@ -5,6 +5,7 @@
 // pause/focus/quit notices. Keys: F11 fullscreen, F12 screenshot, F3 debug overlay.
 #include "engine/input/InputEvent.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/sdl/WindowFit.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,9 @@ struct DisplayOptions {
     int height = 720;
     std::string title = "Velmora";
     bool fullscreen = false;
+    // Windowed: width x height is a shape, opened at the largest of it that fits the display's usable area.
+    // Otherwise the size is kept as long as it fits (a remembered size on a display that got smaller shrinks).
+    bool fitToDisplay = false;
     bool vsync = true;
     bool softwareRenderer = false; // a window drawn by the software renderer too (reference pixels)
     bool audio = true;             // open a sound device (windowed only; headless is always silent)
@@ -51,6 +55,7 @@ public:
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     bool fullscreen() const;
+    WindowSize windowedSize() const;  // the window's last size in points out of fullscreen; zero headless
     bool headless() const;
     int width() const;             // drawable pixels
     int height() const;
@@ -65,6 +70,9 @@ private:
     void HandleKey(const void* sdlEvent, bool down);
     std::unique_ptr<State> s;
 };
+
+// The first display's area left to windows (less panels and docks); zero when unknown.
+WindowSize UsableDisplayArea();
 
 // The image codec and the font back end alone, for tools and tests that draw without a display.
 void InstallSdlCodecs();
