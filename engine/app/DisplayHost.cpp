@@ -17,8 +17,9 @@ DisplayOptions WithRememberedWindow(DisplayOptions options) {
                      DisplayHost::WINDOW_WIDTH_KEY, DisplayHost::WINDOW_HEIGHT_KEY);
         return options;
     }
-    options.width = width;
-    options.height = height;
+    const WindowSize size = ShrinkToFit({width, height}, UsableDisplayArea());  // the display may have shrunk
+    options.width = size.width;
+    options.height = size.height;
     options.fitToDisplay = false;
     options.fullscreen = PlayerPrefs::GetInt(DisplayHost::WINDOW_FULLSCREEN_KEY) != 0;
     return options;

@@ -49,8 +49,7 @@ bool OpenHeadless(Display::State& s) {
 // A window taller than the screen has its top and bottom cut off until the player resizes it.
 WindowSize UsableWindowSize(const DisplayOptions& options) {
     WindowSize wanted{options.width, options.height};
-    WindowSize bounds = UsableDisplayArea();
-    return options.fitToDisplay ? FitInside(wanted, bounds) : ShrinkToFit(wanted, bounds);
+    return options.fitToDisplay ? FitInside(wanted, UsableDisplayArea()) : wanted;
 }
 
 // The title bar is not part of the usable area the size was fitted to: take it off once it is known.
@@ -73,7 +72,7 @@ bool OpenWindow(Display::State& s) {
     s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.windowed.width,
                                 s.windowed.height, flags);
     if (!s.window) return false;
-    KeepDecorationsOnScreen(s.window, s.windowed);
+    if (s.options.fitToDisplay) KeepDecorationsOnScreen(s.window, s.windowed);
     Uint32 rendererFlags = s.options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (s.options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);

@@ -23,7 +23,6 @@ struct DisplayOptions {
     std::string title = "Velmora";
     bool fullscreen = false;
     // Windowed: width x height is a shape, opened at the largest of it that fits the display's usable area.
-    // Otherwise the size is kept as long as it fits (a remembered size on a display that got smaller shrinks).
     bool fitToDisplay = false;
     bool vsync = true;
     bool softwareRenderer = false; // a window drawn by the software renderer too (reference pixels)

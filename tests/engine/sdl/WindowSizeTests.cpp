@@ -64,6 +64,12 @@ TEST_F(WindowMemoryTest, AFirstRunFitsThePhoneShapeAndTheNextRunTakesTheStoredWi
     EXPECT_EQ(Stored(), (WindowSize{300, 400})) << "the player's size, not the fitted one";
     EXPECT_EQ(PlayerPrefs::GetInt(DisplayHost::WINDOW_FULLSCREEN_KEY), 1) << "and fullscreen";
 
+    PlayerPrefs::SetInt(DisplayHost::WINDOW_WIDTH_KEY, 3000);  // kept from a bigger display
+    PlayerPrefs::SetInt(DisplayHost::WINDOW_HEIGHT_KEY, 4000);
+    ASSERT_TRUE(DisplayHost::Open(Phone()));
+    EXPECT_LE(Stored().height, usable.height);
+    EXPECT_LE(Stored().width, usable.width);
+
     PlayerPrefs::SetInt(DisplayHost::WINDOW_WIDTH_KEY, -5);
     ASSERT_TRUE(DisplayHost::Open(Phone()));
     EXPECT_TRUE(log.Contains("WindowWidth", LogLevel::Warning));
