@@ -7,6 +7,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
     int screenHeight() const;
     void SetScreenSize(int width, int height) { fallbackWidth = width; fallbackHeight = height; }
     float dpi = 96;
+    SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 
     // Drawn after the cameras in increasing order, in screen pixels (origin bottom-left, y up).
     using ScreenLayer = std::function<void(Painter&)>;

@@ -29,8 +29,10 @@ struct Display::State {
     bool screenshotRequested = false;
     uint64_t lastCounter = 0;
     WindowSize windowed;
+    bool screenSaverHeld = false;  // the game asked the screen never to sleep
 
     ~State() {
+        if (screenSaverHeld) SDL_EnableScreenSaver();
         device.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -55,10 +57,9 @@ WindowSize UsableWindowSize(const DisplayOptions& options) {
 // The title bar is not part of the usable area the size was fitted to: take it off once it is known.
 void KeepDecorationsOnScreen(SDL_Window* window, WindowSize& size) {
     int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_Rect usable;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return;
-    WindowSize inner = ShrinkToFit(size, {usable.w - left - right, usable.h - top - bottom});
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    const WindowSize usable = UsableDisplayArea();
+    WindowSize inner = ShrinkToFit(size, {usable.width - left - right, usable.height - top - bottom});
     if (inner == size) return;
     size = inner;
     SDL_SetWindowSize(window, size.width, size.height);
@@ -69,8 +70,8 @@ bool OpenWindow(Display::State& s) {
     if (!sdl::InitVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     s.windowed = UsableWindowSize(s.options);
-    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.windowed.width,
-                                s.windowed.height, flags);
+    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.windowed.width, s.windowed.height, flags);
     if (!s.window) return false;
     if (s.options.fitToDisplay) KeepDecorationsOnScreen(s.window, s.windowed);
     Uint32 rendererFlags = s.options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -151,6 +152,7 @@ void Display::Detach() {
 
 void Display::PollEvents() {
     if (!s->window) return;
+    ApplySleepTimeout();
     SDL_Event e;
     sdl::PixelSpace space = sdl::PixelSpace::Of(s->window, s->renderer);
     while (SDL_PollEvent(&e)) {
@@ -180,6 +182,17 @@ void Display::PollEvents() {
             s->engine->GetOrAddModule<InputModule>().Push(std::move(*event));
     }
 }
+
+void Display::ApplySleepTimeout() {
+    auto* render = s->engine ? s->engine->GetModule<RenderModule>() : nullptr;
+    const bool hold = render && render->sleepTimeout == SleepTimeout::NeverSleep;
+    if (hold == s->screenSaverHeld) return;
+    s->screenSaverHeld = hold;
+    if (hold) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+bool Display::screenMaySleep() const { return !s->window || SDL_IsScreenSaverEnabled(); }
 
 bool Display::PostMouseEvent(InputEvent::Kind kind, int x, int y) {
     using K = InputEvent::Kind;

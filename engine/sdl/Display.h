@@ -42,7 +42,7 @@ public:
     void Attach(Engine& engine);   // render device, input, mixer; undone when either goes away
     void Detach();
 
-    void PollEvents();             // input events -> the engine's input; window events -> notices
+    void PollEvents();             // input events -> the engine's input; window events -> notices; the sleep time-out
     // Queues a left-button MouseDown, MouseMove or MouseUp at a window point (top-left origin, in points, as
     // the system reports it) on SDL's own queue for the next PollEvents(). False headless or for other kinds.
     bool PostMouseEvent(InputEvent::Kind kind, int x, int y);
@@ -54,6 +54,7 @@ public:
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     bool fullscreen() const;
+    bool screenMaySleep() const;    // the system's screen saver and sleep are allowed
     WindowSize windowedSize() const;  // the window's last size in points out of fullscreen; zero headless
     bool headless() const;
     int width() const;             // drawable pixels
@@ -66,6 +67,7 @@ public:
 private:
     explicit Display(std::unique_ptr<State> state);
     void HandleWindowEvent(const void* sdlEvent);
+    void ApplySleepTimeout();
     void HandleKey(const void* sdlEvent, bool down);
     std::unique_ptr<State> s;
 };

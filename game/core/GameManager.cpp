@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/render/Screen.h"
 #include "game/core/Utilities.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/ServiceLinks.h"
@@ -20,6 +21,7 @@ void GameManager::Start() { StartRoutine(StartUp()); }
 // A settings document that cannot be read stops here: the manager never becomes ready.
 engine::Routine GameManager::StartUp() {
     engine::Time::SetTargetFrameRate(60);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     SettingsLoadResult loaded = FirebaseSettings::Load();
     if (!loaded) {
         settingsError = loaded.error;
@@ -47,6 +49,11 @@ void GameManager::Update() {
 }
 
 void GameManager::SaveData() { engine::SecurePrefs::Save(); }
+
+void GameManager::OnApplicationQuit() {
+    SaveData();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+}
 
 void GameManager::LoadScene(const std::string& sceneName) {
     engine::Engine& e = engine::Engine::Current();

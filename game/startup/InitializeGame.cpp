@@ -51,7 +51,7 @@ std::shared_ptr<CommonData> Common() { return DataManager::Instance()->GetData<C
 engine::Routine InitializeGame::StartUp() {
     co_await engine::Wait::EndOfFrame();
     engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
-    engine::Tweens::Init(true, true, 200, 50);
+    engine::Tweens::Init(true, true, 200, 50, engine::LogLevel::Error);
     ConnectionManager::Instance()->logPeriod = 60;
     ConfigureLogging();
     Enable<LocalizationManager>();

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/render/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/startup/InitializeGame.h"
 #include "game/services/AdmobManager.h"
@@ -103,6 +104,14 @@ TEST_F(GameManagerTest, TheMinimumVersionCheckOpensTheUpdatePopUpOnlyForAnOlderB
     m->CheckIsUpdateRequired();
     EXPECT_FALSE(m->isUpdateRequired) << "a version that does not parse requires nothing";
     EXPECT_EQ(recorder->Count("UpdateRequired_False"), 1);
+}
+
+TEST_F(GameManagerTest, TheScreenNeverSleepsWhileTheGameRunsAndGetsItsSettingBackOnQuit) {
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+    ReadyManager();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    engine->NotifyApplicationQuit();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
 }
 
 TEST_F(GameManagerTest, LowMemoryIsReportedAndFreesUnusedAssets) {

@@ -2,6 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -73,6 +74,8 @@ TEST_F(LaunchTest, AFirstLaunchGrantsTheInitialCoinsUnlocksEndlessAndReportsTheD
     EXPECT_EQ(SocialManager::Instance()->permissions,
               (std::vector<std::string>{"public_profile", "email", "user_friends"}));
     EXPECT_NE(AchievementManager::Instance()->achievementHelper, nullptr);
+    EXPECT_EQ(engine::TweenModule::Get().Settings().logLevel, engine::LogLevel::Error) << "tween errors only";
+    EXPECT_EQ(engine::TweenModule::Get().Settings().tweenerCapacity, 200);
     for (const char* map : {"Earth", "Mars", "StoneAge", "Endless"}) {
         EXPECT_TRUE(GooglePlayManager::Instance()->GetLeaderboardName(map).has_value()) << map;
         EXPECT_TRUE(GameCenterManager::Instance()->GetLeaderboardName(map).has_value()) << map;
