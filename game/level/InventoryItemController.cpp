@@ -82,13 +82,16 @@ void InventoryItemController::Finish() {
 }
 
 void InventoryItemController::StartTween() {
+    idleTweener.Kill();
     idleTweener = engine::Tweens::LocalMoveY(transform(), transform().localPosition().y - kBobDepth, kBobSeconds)
                       .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void InventoryItemController::ResetInformation() {
+    idleTweener.Kill();
     transform().SetLocalPosition({0, 0, 0});
     isCollected = false;
+    StartTween();
 }
 
 void InventoryItemController::PrepareForPool() {

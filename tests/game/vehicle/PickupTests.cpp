@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vehicle_test {
 namespace {
 
@@ -117,6 +119,24 @@ TEST_F(PickupTest, OnlyTheCarsPartsTheDriverAndTheMagnetCollect) {
         engine::DestroyImmediate(coin->gameObject());
         Step();
     }
+}
+
+TEST_F(PickupTest, APickupBobsWhereItRestsFromItsFirstFrameAndAgainWhenReused) {
+    InventoryItemController* coin = Pickup(InventoryItemType::Coin, 1, {3, 5});
+    float lowest = 5, highest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        lowest = std::min(lowest, coin->transform().position().y);
+        highest = std::max(highest, coin->transform().position().y);
+    }
+    EXPECT_NEAR(lowest, 4.7f, 0.02f) << "down by 0.3";
+    EXPECT_NEAR(highest, 5.0f, 0.02f) << "and back";
+
+    coin->PrepareForPool();
+    coin->ResetInformation();  // taken from its pool again
+    StepSeconds(0.25);
+    EXPECT_LT(coin->transform().localPosition().y, -0.05f) << "bobbing from its new place";
+    EXPECT_GT(coin->transform().localPosition().y, -0.3f);
 }
 
 TEST_F(PickupTest, PoolHooksPutItBackAtRest) {
