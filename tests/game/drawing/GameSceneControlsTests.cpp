@@ -3,7 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/LocalizedUI.h"
+#include "game/core/tweens/TweenHelper.h"
+#include "game/core/tweens/TweenUI.h"
 #include "game/drawing/ClearLineUI.h"
+#include "game/drawing/HintMessage.h"
 #include "game/drawing/DrawLimitController.h"
 #include "game/drawing/DrawLimitUI.h"
 #include "game/drawing/LineDrawController.h"
@@ -58,6 +61,22 @@ TEST_F(GameSceneControlsTest, TheBudgetReadOutShowsOnlyWhileTheLevelHasABudget) 
     engine::DestroyImmediate(budget->gameObject());
     Step(2);
     EXPECT_FALSE(readOut->panel->activeSelf());
+}
+
+TEST_F(GameSceneControlsTest, AHintFloatsOnTheScreenInThePlayersLanguageAndGoes) {
+    ShowHintMessage("ui.tween.drawblocker");
+    auto* hint = engine->FindObjectOfType<TweenUI>();
+    ASSERT_NE(hint, nullptr);
+    Step();
+    EXPECT_EQ(hint->Text()->text, "You can't draw here!");
+    EXPECT_EQ(TweenHelper::AliveCount(), 1);
+    engine::Ref<TweenUI> shown = hint;
+    const float startY = hint->transform().position().y;
+    StepSeconds(0.5);
+    EXPECT_GT(hint->transform().position().y, startY) << "it rises";
+    StepSeconds(0.7);
+    EXPECT_FALSE(shown) << "gone once faded";
+    EXPECT_EQ(TweenHelper::AliveCount(), 0);
 }
 
 }  // namespace
