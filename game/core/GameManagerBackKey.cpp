@@ -4,13 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/CorvaneUtilities.h"
 #include "game/core/GameManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/platform/Platform.h"
-#include "game/core/logging/LogCorvaneConstants.h"
 
 #include <algorithm>
 #include <array>

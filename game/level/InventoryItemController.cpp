@@ -8,9 +8,9 @@
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
-#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 namespace {

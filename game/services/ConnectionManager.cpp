@@ -1,8 +1,8 @@
 #include "game/services/ConnectionManager.h"
 
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/services/AdmobManager.h"
-#include "game/core/logging/LogCorvaneConstants.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "game/services/GameCenterManager.h"
 
-#include "game/core/logging/LogManager.h"
 #include "game/core/logging/LogCorvaneConstants.h"
+#include "game/core/logging/LogManager.h"
 
 #include "engine/core/Log.h"
 

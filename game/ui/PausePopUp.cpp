@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/logging/LogManager.h"
-#include "game/core/settings/VelmoraConstants.h"
 #include "game/core/logging/VelmoraLogConstants.h"
+#include "game/core/settings/VelmoraConstants.h"
 
 namespace velmora {
 

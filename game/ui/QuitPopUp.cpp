@@ -4,8 +4,8 @@
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
-#include "game/core/logging/LogManager.h"
 #include "game/core/logging/LogCorvaneConstants.h"
+#include "game/core/logging/LogManager.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Text.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/platform/Platform.h"
 #include "game/services/PlayFabManager.h"
-#include "game/core/logging/LogCorvaneConstants.h"
 
 namespace velmora {
 

@@ -10,6 +10,7 @@
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
@@ -17,7 +18,6 @@
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
-#include "game/core/logging/VelmoraLogConstants.h"
 
 #include <cmath>
 #include <limits>

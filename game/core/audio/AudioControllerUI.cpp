@@ -7,8 +7,8 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/logging/LogManager.h"
 #include "game/core/logging/LogCorvaneConstants.h"
+#include "game/core/logging/LogManager.h"
 
 namespace velmora {
 

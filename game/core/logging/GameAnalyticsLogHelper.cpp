@@ -1,7 +1,7 @@
 #include "game/core/logging/GameAnalyticsLogHelper.h"
 
-#include "game/platform/AnalyticsService.h"
 #include "game/core/logging/LogCorvaneConstants.h"
+#include "game/platform/AnalyticsService.h"
 
 namespace velmora {
 
