@@ -38,20 +38,32 @@ Application::~Application() {
 }
 
 int64_t Application::Run(AppHost& host) {
+    Begin(host);
+    while (Step(host)) {}
+    return End(host);
+}
+
+void Application::Begin(AppHost& host) {
+    host.Attach(*engineInstance);
+    engineInstance->LoadSceneNow(appConfig.firstScene);
+    framesRun = 0;
+}
+
+bool Application::Step(AppHost& host) {
     Engine& e = *engineInstance;
-    host.Attach(e);
-    e.LoadSceneNow(appConfig.firstScene);
-    int64_t frames = 0;
-    while ((opts.frames < 0 || frames < opts.frames) && !e.QuitRequested()) {
-        if (!host.PumpEvents(e)) break;
-        e.Frame(host.FrameDelta());
-        host.Present();
-        ++frames;
-    }
+    if ((opts.frames >= 0 && framesRun >= opts.frames) || e.QuitRequested()) return false;
+    if (!host.PumpEvents(e)) return false;
+    e.Frame(host.FrameDelta());
+    host.Present();
+    ++framesRun;
+    return true;
+}
+
+int64_t Application::End(AppHost& host) {
     if (!opts.screenshot.empty() && !host.SaveScreenshot(opts.screenshot))
         Log::Warning("No screenshot was written to {}", opts.screenshot.string());
-    e.NotifyApplicationQuit();
-    return frames;
+    engineInstance->NotifyApplicationQuit();
+    return framesRun;
 }
 
 }  // namespace engine

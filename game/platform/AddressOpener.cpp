@@ -4,6 +4,9 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <array>
 #include <csignal>
@@ -23,6 +26,11 @@ bool SystemAddressOpener::Open(const std::string& address) {
         engine::Log::Error("AddressOpener :: refused to open '{}'", address);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no opener to start: the browser opens the address in a new tab.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    return true;
+#else
     std::signal(SIGCHLD, SIG_IGN);  // nobody waits for the opener: let the system reap it
     std::string program = "xdg-open";
     std::array<char*, 3> argv{program.data(), const_cast<char*>(address.c_str()), nullptr};
@@ -32,6 +40,7 @@ bool SystemAddressOpener::Open(const std::string& address) {
         return false;
     }
     return true;
+#endif
 }
 
 bool RecordingAddressOpener::Open(const std::string& address) {
