@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// BrowserStorage.js mounts this folder before main: the two name the same one.
+// BrowserPage.js mounts this folder before main: the two name the same one.
 std::filesystem::path BrowserStorage::DataDir() { return "/velmora-data"; }
 
 void BrowserStorage::SyncAfterSaves() { PrefsDatabase::SetCommitListener(&BrowserStorage::Sync); }

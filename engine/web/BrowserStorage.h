@@ -1,6 +1,6 @@
 #pragma once
 // The data directory of a page: kept in the browser's IndexedDB and loaded into the in-memory file system
-// before main (BrowserStorage.js). What is written there reaches the browser's storage only when synced:
+// before main (BrowserPage.js). What is written there reaches the browser's storage only when synced:
 // after every preference save, when the page is hidden or closed, and when asked here.
 #include <filesystem>
 

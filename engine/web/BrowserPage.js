@@ -1,6 +1,7 @@
 // The page's data directory: IndexedDB behind the in-memory file system. It is loaded before main runs
-// (a run dependency holds main back), then written back on every sync the game asks for and whenever the
-// page is hidden or closed. Syncs never overlap: one asked for during another runs once that one ends.
+// (a run dependency holds main back), then written back on every sync the game asks for. Syncs never
+// overlap: one asked for during another runs once that one ends. A page hidden or closed is an
+// application sent to the background: the game hears of it (and saves), then the data is stored.
 Module.velmoraDataDir = '/velmora-data';  // BrowserStorage::DataDir() names the same folder
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function mountStoredData() {
@@ -26,9 +27,11 @@ Module.preRun.push(function mountStoredData() {
     });
   };
   Module.velmoraStorageIdle = function () { return !running && !again; };
-  function syncNow() { if (typeof FS !== 'undefined' && FS.syncfs) Module.velmoraSyncStorage(); }
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') syncNow();
-  });
-  window.addEventListener('pagehide', syncNow);
+  function tellGame(visible) {
+    if (!Module.calledRun) return;
+    Module._velmora_page_visible(visible ? 1 : 0);
+    if (!visible) Module.velmoraSyncStorage();
+  }
+  document.addEventListener('visibilitychange', function () { tellGame(document.visibilityState === 'visible'); });
+  window.addEventListener('pagehide', function () { tellGame(false); });
 })();
