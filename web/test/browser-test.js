@@ -170,7 +170,7 @@ async function run() {
     const startCar = await carAt();
     const d = phone.deviceScaleFactor;
     const from = { x: startCar[2] / d + 50, y: startCar[3] / d + 10 };
-    const to = { x: phone.width - 10, y: from.y - 60 };
+    const to = { x: phone.width - 10, y: from.y - 25 };
     let lineAtFinger = null;
     await stroke(page, from, to, 25, async () => {
       lineAtFinger = numbers(await probe(page, 'velmora_line', 'Line'));
@@ -180,11 +180,12 @@ async function run() {
     check('a drawn stroke appears under the finger', lineAtFinger && lineAtFinger[0] >= 2 && gap < 40,
           lineAtFinger ? `${lineAtFinger[0]} points, the last ${gap.toFixed(1)} px from the finger` : 'no line');
 
+    await sleep(800);
+    await screenshot(page, 'driving');
     figures.driveFramesPerSecond = Number((await frameRate(page, 5)).toFixed(1));
     const movedCar = await carAt();
     check('the car drives on', movedCar && movedCar[0] - startCar[0] > 3,
           `from x ${startCar[0].toFixed(2)} to ${movedCar[0].toFixed(2)} in the world; ${figures.driveFramesPerSecond} frames/s`);
-    await screenshot(page, 'driving');
     const coinsAfter = await waitFor('coins', async () => ((await coins(page)) > coinsBefore ? coins(page) : 0), 25)
       .catch(() => coins(page));
     check('coins are counted', coinsAfter > coinsBefore, `${coinsBefore} -> ${coinsAfter}`);
