@@ -13,18 +13,15 @@ packages=(
   autoconf automake libtool  # libsodium's source has no configure script
   tcl                  # SQLite makes its single-file amalgamation with tclsh
   python3              # serving build/web for the test
-  chromium nodejs npm  # the browser test, driven through puppeteer-core
+  chromium             # the browser test, driven through puppeteer-core
 )
+# A node with its npm already on the path (from another distribution) serves as well as Debian's.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# A node from elsewhere (with its own npm) serves as well as Debian's.
-if command -v node >/dev/null && command -v npm >/dev/null; then
-  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
-fi
-missing=(${missing[@]})
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "install-web-deps: installing ${missing[*]}"

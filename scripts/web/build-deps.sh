@@ -91,13 +91,22 @@ step() {
   touch "$stamps/$name"
 }
 
-other_lane() { step freetype && step box2d && step sqlite3 && step libsodium && step fmt && step nlohmann_json && step cli11; }
+other_lane() {
+  step freetype && step box2d && step sqlite3 && step libsodium && step fmt && step nlohmann_json && step cli11
+}
+sdl_lane() {
+  step sdl2 && step sdl2_image || return 1
+  # SDL2_ttf needs FreeType, from the other lane.
+  while [ ! -f "$stamps/freetype" ]; do
+    kill -0 "$other" 2>/dev/null || return 1
+    sleep 2
+  done
+  step sdl2_ttf && step sdl2_mixer
+}
 
 start=$SECONDS
 other_lane & other=$!
-# SDL2_ttf needs FreeType from the other lane: wait for it before the ttf step.
-( step sdl2 && step sdl2_image && while [ ! -f "$stamps/freetype" ]; do kill -0 $other 2>/dev/null || exit 1; sleep 2; done \
-  && step sdl2_ttf && step sdl2_mixer ) & sdl=$!
+sdl_lane & sdl=$!
 status=0
 wait $other || status=1
 wait $sdl || status=1

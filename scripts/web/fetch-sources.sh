@@ -29,7 +29,9 @@ for pkg in "${missing[@]}"; do
   rm -rf "$work" "$dest/$pkg"
   mkdir -p "$work"
   (cd "$work" && apt-get "${apt_opts[@]}" source --download-only -qq "$pkg")
-  dpkg-source --no-check -x "$work"/*.dsc "$dest/$pkg" >/dev/null
+  # apt checked the files against the signed archive index; dpkg-source checks them against the .dsc.
+  # (Its note that no maintainer key is at hand to check the .dsc's own signature goes to the log.)
+  dpkg-source -x "$work"/*.dsc "$dest/$pkg" >"$work.log" 2>&1 || { cat "$work.log" >&2; exit 1; }
   touch "$dest/$pkg/.unpacked"
-  rm -rf "$work"
+  rm -rf "$work" "$work.log" "$dest"/*.orig*.tar.*  # dpkg-source leaves copies of the tarballs beside what it unpacked
 done

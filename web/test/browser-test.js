@@ -143,8 +143,32 @@ async function run() {
     const canvasSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check('canvas at the device pixel density', canvasSize[0] === 1170 && canvasSize[1] === 2532, canvasSize.join('x'));
     await screenshot(page, 'garage');
+    const home = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = await Promise.all(manifest.icons.map(async i => (await fetch(i.src)).ok));
+      return { name: manifest.name, orientation: manifest.orientation, icons: icons.length, allFound: icons.every(Boolean) };
+    });
+    check('an app manifest and icons for the home screen', home.name === 'Velmora' && home.allFound && home.icons > 0,
+          JSON.stringify(home));
 
+    // A phone turned on its side, then back: the canvas follows at the same density.
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+    await sleep(500);
+    const turned = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    await screenshot(page, 'garage-landscape');
+    await page.setViewport(phone);
+    await sleep(500);
+    const back = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check('the canvas follows a turned phone', turned[0] === 2532 && turned[1] === 1170 && back[0] === 1170 && back[1] === 2532,
+          `${turned.join('x')}, back ${back.join('x')}`);
+
+    const audioBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     await tap(page, 'SettingsButton');
+    const audioAfter = await waitFor('sound', () => page.evaluate(() => {
+      const state = Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none';
+      return state === 'running' ? state : '';
+    }), 3).catch(() => 'not running');
+    check('sound starts with the first touch', audioAfter === 'running', `${audioBefore} -> ${audioAfter}`);
     await waitFor('settings', () => probe(page, 'velmora_ui_rect', 'Panel#2'), 5);
     await sleep(400);
     await tap(page, 'Panel#2');  // the settings' language button
@@ -176,6 +200,9 @@ async function run() {
       lineAtFinger = numbers(await probe(page, 'velmora_line', 'Line'));
       await screenshot(page, 'stroke');
     });
+    const still = await page.evaluate(() => ({ scrollY: window.scrollY, scrollX: window.scrollX, zoom: visualViewport.scale }));
+    check('drawing neither scrolls nor zooms the page', still.scrollX === 0 && still.scrollY === 0 && still.zoom === 1,
+          JSON.stringify(still));
     const gap = lineAtFinger ? Math.hypot(lineAtFinger[1] / d - to.x, lineAtFinger[2] / d - to.y) : Infinity;
     check('a drawn stroke appears under the finger', lineAtFinger && lineAtFinger[0] >= 2 && gap < 40,
           lineAtFinger ? `${lineAtFinger[0]} points, the last ${gap.toFixed(1)} px from the finger` : 'no line');
