@@ -162,7 +162,13 @@ async function run() {
     check('the canvas follows a turned phone', turned[0] === 2532 && turned[1] === 1170 && back[0] === 1170 && back[1] === 2532,
           `${turned.join('x')}, back ${back.join('x')}`);
 
-    const audioBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    // Headless chromium starts sound without waiting for a gesture; a phone's browser holds it back as
+    // suspended until one comes, which is what the page is made for: so hold it back here too.
+    const audioBefore = await page.evaluate(async () => {
+      if (!Module.SDL2 || !Module.SDL2.audioContext) return 'none';
+      await Module.SDL2.audioContext.suspend();
+      return Module.SDL2.audioContext.state;
+    });
     await tap(page, 'SettingsButton');
     const audioAfter = await waitFor('sound', () => page.evaluate(() => {
       const state = Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none';
