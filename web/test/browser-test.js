@@ -155,12 +155,15 @@ async function run() {
     await page.setViewport({ ...phone, width: phone.height, height: phone.width });
     await sleep(500);
     const turned = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const hint = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    const hintTurned = await hint();
     await screenshot(page, 'garage-landscape');
     await page.setViewport(phone);
     await sleep(500);
     const back = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check('the canvas follows a turned phone', turned[0] === 2532 && turned[1] === 1170 && back[0] === 1170 && back[1] === 2532,
           `${turned.join('x')}, back ${back.join('x')}`);
+    check('a phone on its side is asked to turn upright', hintTurned && !(await hint()));
 
     // Headless chromium starts sound without waiting for a gesture; a phone's browser holds it back as
     // suspended until one comes, which is what the page is made for: so hold it back here too.
