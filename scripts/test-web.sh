@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Builds the browser build (scripts/web.sh, cached) and plays it in Debian's chromium through
-# puppeteer-core: serves build/web/ on 127.0.0.1 and runs web/test/browser-test.js, which writes its
-# screenshots and figures to build/web-test/screenshots/. Not part of CI (see README).
+# Builds the browser build (scripts/web.sh, cached), checks its compatibility headers under node, and
+# plays it in Debian's chromium through puppeteer-core: serves build/web/ on 127.0.0.1 and runs
+# web/test/browser-test.js, which writes its screenshots and figures to build/web-test/screenshots/.
+# Not part of CI (see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh
+
+# What stands in for the toolchain's missing standard library parts, built as the game is.
+(source scripts/web/emscripten-env.sh
+ em++ -std=c++20 -O1 -fexceptions -Wno-deprecated-experimental-coroutine -isystem engine/web/compat \
+   web/test/compat-check.cpp -o build/web-test-compat.js
+ node build/web-test-compat.js)
 
 # The test's node modules live under build/, from the committed lock file.
 test_dir=build/web-test
