@@ -20,11 +20,9 @@ function(velmora_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html")
   file(GLOB_RECURSE resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${resources})
-  # The page's manifest and icon, beside it.
+  # The page's manifest and icons, beside it.
   foreach(file manifest.webmanifest icon.svg icon-192.png icon-512.png)
-    if(EXISTS "${web}/${file}")
-      add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web}/${file}" "$<TARGET_FILE_DIR:${target}>/${file}")
-    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web}/${file}" "$<TARGET_FILE_DIR:${target}>/${file}")
   endforeach()
 endfunction()

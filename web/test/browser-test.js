@@ -1,6 +1,6 @@
 // Plays the browser build in chromium as a phone would (390x844 CSS pixels at pixel ratio 3, touch):
 // the garage loads, a language is chosen, a tap starts a drive, a finger draws a stroke and the car
-// drives on, coins are counted, and (once the player has switched away and back) a reload and a closed
+// drives on, coins are counted, and (once the player has paused and switched away and back) a reload and a closed
 // tab keep the coins and the language. Writes a screenshot of each step and the figures it measured.
 // Usage: node browser-test.js URL OUT_DIR
 'use strict';
@@ -33,6 +33,7 @@ const numbers = text => (text ? text.split(' ').map(Number) : null);
 const scene = page => probe(page, 'velmora_scene');
 // The coins the counter on the screen shows (garage and drive alike).
 const coins = async page => Number(await probe(page, 'velmora_ui_text', 'CoinText'));
+const storedCoins = async page => Number(await probe(page, 'velmora_pref_int', 1, 'Inventory_Coin'));
 const language = page => probe(page, 'velmora_pref_string', 1, 'SelectedLanguage');
 
 // A named element's rectangle in CSS pixels.
@@ -227,10 +228,15 @@ async function run() {
     check('coins are counted', coinsAfter > coinsBefore, `${coinsBefore} -> ${coinsAfter}`);
     await screenshot(page, 'coins');
 
+    // Paused, the drive stands still (no coin comes in meanwhile); switched away, the game saves.
+    await tap(page, 'PauseButton');
+    await sleep(600);
     await switchAwayAndBack(browser, page);
+    const saved = await storedCoins(page);
+    check('the coins are saved when the page is hidden', saved === (await coins(page)) && saved > coinsBefore, `${saved}`);
     await page.reload();
     await waitForGarage(page);
-    check('a reload keeps the coins', (await coins(page)) === coinsAfter, `${await coins(page)}`);
+    check('a reload keeps the coins', (await coins(page)) === saved && (await storedCoins(page)) === saved, `${await coins(page)}`);
     check('a reload keeps the language', (await language(page)) === 'German', await language(page));
     await screenshot(page, 'after-reload');
 
@@ -238,7 +244,7 @@ async function run() {
     await page.close();  // the same profile, a new tab: only the stored data carries over
     ({ page } = await openGame(browser));
     check('a closed tab keeps the coins and the language',
-          (await coins(page)) === coinsAfter && (await language(page)) === 'German',
+          (await coins(page)) === saved && (await language(page)) === 'German',
           `${await coins(page)}, ${await language(page)}`);
     await page.close();
   } catch (error) {
