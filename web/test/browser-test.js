@@ -1,7 +1,8 @@
 // Plays the browser build in chromium as a phone would (390x844 CSS pixels at pixel ratio 3, touch):
 // the garage loads, a language is chosen, a tap starts a drive, a finger draws a stroke and the car
-// drives on, coins are counted, and (once the player has paused and switched away and back) a reload and a closed
-// tab keep the coins and the language. Writes a screenshot of each step and the figures it measured.
+// drives on, coins are counted, and (once the player has paused and switched away and back) a reload
+// and a closed tab keep the coins and the language. Writes a screenshot of each step and the figures it
+// measured.
 // Usage: node browser-test.js URL OUT_DIR
 'use strict';
 const fs = require('fs');
