@@ -41,8 +41,7 @@
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/TweenScale.h"
-#include "game/level/InventoryItemController.h"
-#include "game/level/StartRally.h"
+#include "game/level/LevelComponents.h"
 #include "game/vehicle/AntiRollBar.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarController.h"
@@ -116,8 +115,6 @@ void RegisterGameComponents() {
     ComponentTypes::Register<Wheel>("Wheel");
     ComponentTypes::Register<ContactTrigger>("ContactTrigger");
     ComponentTypes::Register<WheelMount>("WheelMount");
-    ComponentTypes::Register<InventoryItemController>("InventoryItemController");
-    ComponentTypes::Register<StartRally>("StartRally");
 
     // Drawing the road and the camera that follows the car.
     ComponentTypes::Register<LineDrawController>("LineDrawController");
@@ -129,6 +126,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<FollowTarget>("FollowTarget");
     ComponentTypes::Register<CameraSizeSetter>("CameraSizeSetter");
     ComponentTypes::Register<FollowTransform>("FollowTransform");
+
+    RegisterLevelComponents();
 }
 
 }  // namespace velmora

@@ -3,10 +3,15 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitializeGame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/json/EnumNames.h"
 #include "game/core/managers/CarManager.h"
+#include "game/core/managers/LevelManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/InventoryManager.h"
+#include "game/level/GameTargetController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFlipController.h"
 
@@ -31,8 +36,14 @@ CarController* PreparedCar() {
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
-    return fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", int(distance), coins, flips, fuel,
-                       ending);
+    std::string text = level > 0 ? fmt::format("level: {}\n", level) : "";
+    text += fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", int(distance), coins, flips, fuel,
+                        ending);
+    if (level > 0) {
+        if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
+        text += fmt::format("stars: {}\ntime: {:.2f}\n", stars, seconds);
+    }
+    return text;
 }
 
 AutoplaySession* AutoplaySession::Begin() {
@@ -45,11 +56,24 @@ engine::Routine AutoplaySession::Run() {
     if (openGameScene) {
         co_await engine::Wait::Until(StartUpDone);
         SelectNamedCar();
+        if (level > 0) co_await LevelManager::WaitForActivation();
+        if (level > 0 && !SelectLevel()) co_return engine::Engine::Current().Quit();
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     }
+    if (!autoplay) co_return;
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
     car = PreparedCar();
     engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
+    if (level > 0) {
+        report.level = level;
+        report.ending = "driving";
+        while (CarController* c = car.Get()) {
+            ObserveLevel(*c);
+            if (report.ending != "driving") break;
+            co_await engine::Wait::NextFrame();
+        }
+        co_return engine::Engine::Current().Quit();
+    }
     engine::GameObject* finish = engine::Engine::Current().Find(kFinishName);
     float finishX = finish ? finish->transform().position().x : std::numeric_limits<float>::infinity();
     report.ending = "driving";
@@ -67,6 +91,31 @@ void AutoplaySession::SelectNamedCar() const {
     for (const CarInfo& info : cars->carList)
         if (info.PrefabName == carName) return cars->SelectCar(ActiveCarInfo{.activeCarId = info.Id});
     engine::Log::Error("Autoplay: no offered car is named '{}'; the selected car drives", carName);
+}
+
+bool AutoplaySession::SelectLevel() {
+    LevelInfo* info = LevelManager::Instance()->GetLevelInfo(level);
+    if (!info) {
+        engine::Log::Error("Autoplay: the catalogue has no level {}", level);
+        return false;
+    }
+    GameManager::Instance()->SelectLevel(*info);
+    return true;
+}
+
+// A level drive is over when its result has been recorded (after a success's slow motion).
+void AutoplaySession::ObserveLevel(CarController& c) {
+    Observe(c, std::numeric_limits<float>::infinity());
+    if (report.ending != "driving" && report.ending != "finished") report.ending = "driving";
+    if (!sawDriving) startedAt = float(engine::Time::time());
+    auto* targets = engine::Engine::Current().FindObjectOfType<GameTargetController>();
+    if (!targets || !targets->lastResult) return;
+    const LevelResult& result = *targets->lastResult;
+    report.ending = result.isSucceed ? "finished" : "failed";
+    if (!result.isSucceed) report.failReason = std::string(engine::EnumToName(result.failReason).value_or(""));
+    report.stars = result.starCount;
+    report.coins = result.coins;
+    report.seconds = float(engine::Time::time()) - startedAt;
 }
 
 void AutoplaySession::Observe(CarController& c, float finishX) {

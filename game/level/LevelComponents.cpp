@@ -1,0 +1,37 @@
+#include "game/level/LevelComponents.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "game/level/GameFinishController.h"
+#include "game/level/GameTargetController.h"
+#include "game/level/InventoryItemController.h"
+#include "game/level/LevelBackgroundController.h"
+#include "game/level/LevelGround.h"
+#include "game/level/LevelItems.h"
+#include "game/level/LevelResultPanel.h"
+#include "game/level/LevelStarController.h"
+#include "game/level/LevelStarPanelController.h"
+#include "game/level/PhotoFinishController.h"
+#include "game/level/StartRally.h"
+#include "game/level/TimeLimitController.h"
+#include "game/level/WeatherController.h"
+
+namespace velmora {
+
+void RegisterLevelComponents() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<StartRally>("StartRally");
+    ComponentTypes::Register<LevelBackgroundController>("LevelBackgroundController");
+    ComponentTypes::Register<LevelGround>("LevelGround");
+    ComponentTypes::Register<LevelItems>("LevelItems");
+    ComponentTypes::Register<GameTargetController>("GameTargetController");
+    ComponentTypes::Register<TimeLimitController>("TimeLimitController");
+    ComponentTypes::Register<GameFinishController>("GameFinishController");
+    ComponentTypes::Register<PhotoFinishController>("PhotoFinishController");
+    ComponentTypes::Register<LevelStarController>("LevelStarController");
+    ComponentTypes::Register<LevelStarPanelController>("LevelStarPanelController");
+    ComponentTypes::Register<WeatherController>("WeatherController");
+    ComponentTypes::Register<InventoryItemController>("InventoryItemController");
+    ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
+}
+
+}  // namespace velmora
