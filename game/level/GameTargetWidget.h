@@ -1,7 +1,7 @@
 #pragma once
 // What the level's targets need of the heads-up target panel, which lives on the interface floor above:
 // the panel implements it and the targets find it in the scene by what it implements.
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/LevelInfo.h"
 
 namespace velmora {
 

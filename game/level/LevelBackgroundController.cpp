@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/GameManager.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/LevelInfo.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/vehicle/CarController.h"
 

@@ -7,10 +7,12 @@
 #include "game/level/LevelBackgroundController.h"
 #include "game/level/LevelGround.h"
 #include "game/level/LevelItems.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelResultPanel.h"
 #include "game/level/LevelStarController.h"
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/PhotoFinishController.h"
+#include "game/level/ScoreManager.h"
 #include "game/level/StartRally.h"
 #include "game/level/TimeLimitController.h"
 #include "game/level/WeatherController.h"
@@ -19,6 +21,8 @@ namespace velmora {
 
 void RegisterLevelComponents() {
     using engine::ComponentTypes;
+    ComponentTypes::Register<LevelManager>("LevelManager");
+    ComponentTypes::Register<ScoreManager>("ScoreManager");
     ComponentTypes::Register<StartRally>("StartRally");
     ComponentTypes::Register<LevelBackgroundController>("LevelBackgroundController");
     ComponentTypes::Register<LevelGround>("LevelGround");

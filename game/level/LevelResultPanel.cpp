@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/localization/LocalizationManager.h"
-#include "game/core/managers/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/level/StartRally.h"
 

@@ -15,10 +15,10 @@
 #include "game/core/Utilities.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/logging/LogManager.h"
-#include "game/core/managers/CarManager.h"
-#include "game/core/managers/LevelInfo.h"
-#include "game/core/managers/LevelManager.h"
-#include "game/core/managers/ScoreManager.h"
+#include "game/garage/CarManager.h"
+#include "game/core/settings/LevelInfo.h"
+#include "game/level/LevelManager.h"
+#include "game/level/ScoreManager.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/DriveHooks.h"
@@ -30,7 +30,7 @@
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFuelController.h"
-#include "game/vehicle/camera/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/render/RainEffect.h"
 #include "game/core/GameManager.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/LevelInfo.h"
 
 namespace velmora {
 

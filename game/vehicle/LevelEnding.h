@@ -2,7 +2,7 @@
 // What the car hands on when a level drive ends, and the two narrow interfaces it hands it to: the result
 // pop-up it opens, and the level's targets (which count the stars and record the result). Both live on
 // floors above the car and are found in the scene by what they implement; a missing one is skipped.
-#include "game/vehicle/LevelFailReason.h"
+#include "game/core/settings/LevelFailReason.h"
 
 namespace velmora {
 
