@@ -10,6 +10,7 @@
 #include "game/level/LevelManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
+#include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/GameTargetController.h"
 #include "game/vehicle/CarController.h"
@@ -41,7 +42,7 @@ std::string AutoplayReport::Summary() const {
                         ending);
     if (level > 0) {
         if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
-        text += fmt::format("stars: {}\ntime: {:.2f}\n", stars, seconds);
+        text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\n", stars, seconds, int(drawn));
     }
     return text;
 }
@@ -114,6 +115,7 @@ void AutoplaySession::ObserveLevel(CarController& c) {
     report.ending = result.isSucceed ? "finished" : "failed";
     if (!result.isSucceed) report.failReason = std::string(engine::EnumToName(result.failReason).value_or(""));
     report.stars = result.starCount;
+    if (LineDrawController* lines = LineDrawController::Find()) report.drawn = lines->totalDrawDistance;
     report.coins = result.coins;
     report.seconds = float(engine::Time::time()) - startedAt;
 }

@@ -21,6 +21,7 @@ struct AutoplayReport {
     std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"; a level: "failed"
     std::string failReason;              // a failed level: the reason's name
     int stars = 0;
+    float drawn = 0;                     // road drawn, world units
     float seconds = 0;                   // game time from the start of driving to the end
     std::string Summary() const;         // one "name: value" line each
 };

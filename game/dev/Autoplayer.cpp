@@ -104,7 +104,8 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
-    RoadPlan plan = planner.Plan(samples, start.y);
+    goals.Refresh();
+    RoadPlan plan = planner.Plan(samples, start.y, goals.Floors(samples));
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
 }
 

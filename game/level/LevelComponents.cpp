@@ -13,6 +13,7 @@
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/PhotoFinishController.h"
 #include "game/level/ScoreManager.h"
+#include "game/level/SkullController.h"
 #include "game/level/StartRally.h"
 #include "game/level/TimeLimitController.h"
 #include "game/level/WeatherController.h"
@@ -34,6 +35,7 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<LevelStarController>("LevelStarController");
     ComponentTypes::Register<LevelStarPanelController>("LevelStarPanelController");
     ComponentTypes::Register<WeatherController>("WeatherController");
+    ComponentTypes::Register<SkullController>("SkullController");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
     ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
 }
