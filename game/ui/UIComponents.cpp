@@ -4,12 +4,15 @@
 #include "game/ui/CarSelectionScreen.h"
 #include "game/ui/FuelUI.h"
 #include "game/ui/InventoryUI.h"
+#include "game/ui/LevelUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/targets/GameTargetBaseUI.h"
+#include "game/ui/targets/GameTargetUI.h"
 
 namespace velmora {
 
@@ -23,6 +26,12 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<QuitPopUp>("QuitPopUp");
     engine::ComponentTypes::Register<PausePopUp>("PausePopUp");
     engine::ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+    engine::ComponentTypes::Register<LevelUI>("LevelUI");
+    engine::ComponentTypes::Register<GameTargetUI>("GameTargetUI");
+    engine::ComponentTypes::Register<GameTargetCollectCoinUI>("GameTargetCollectCoinUI");
+    engine::ComponentTypes::Register<GameTargetFlipUI>("GameTargetFlipUI");
+    engine::ComponentTypes::Register<GameTargetDrawLimitUI>("GameTargetDrawLimitUI");
+    engine::ComponentTypes::Register<GameTargetTimeLimitUI>("GameTargetTimeLimitUI");
 }
 
 }  // namespace velmora

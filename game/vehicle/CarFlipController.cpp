@@ -3,7 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/logging/LogManager.h"
+#include "game/drawing/DrawLimitCollaborators.h"
 #include "game/economy/InventoryManager.h"
+#include "game/vehicle/FlipReport.h"
 
 #include <cmath>
 
@@ -72,11 +74,12 @@ void CarFlipController::BackFlip() {
     isBackFlip = true;
 }
 
-// The target widget and the floating "Front Flip +25 Coins" message join here once the heads-up exists.
+// The floating "Front Flip +25 Coins" message joins here once the tween widgets exist.
 void CarFlipController::Pay(int coins, const char* eventName) {
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, coins);
     LogManager::LogCustom(eventName);
     flipCount += 1;
+    if (auto* panel = dynamic_cast<IFlipReportUI*>(FindComponentImplementing<IFlipReportUI>())) panel->ReportFlip();
 }
 
 }  // namespace velmora
