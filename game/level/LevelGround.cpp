@@ -68,6 +68,10 @@ std::optional<std::vector<engine::Vector2>> LevelGround::ParsePoints(std::string
 }
 
 void LevelGround::Build() {
+    std::vector<engine::GameObject*> built;
+    for (int i = 0; i < transform().childCount(); ++i)
+        if (engine::GameObject* child = transform().GetChild(i)->gameObject(); child->name.starts_with("Ground")) built.push_back(child);
+    for (engine::GameObject* old : built) engine::DestroyImmediate(old);
     std::vector<std::vector<engine::Vector2>> pieces;
     for (size_t i = 0; i < ground.size(); ++i) {
         std::string where = "piece " + std::to_string(i + 1) + " of '" + gameObject()->name + "'";

@@ -32,7 +32,7 @@ public:
     static void Fields(engine::FieldTable<LevelGround>& t);
 
     void Awake() override { Build(); }
-    void Build();  // makes the pieces from `ground`, once
+    void Build();  // makes the pieces from `ground`, in place of those made before
 
     // "x y, x y, ..." as points; none (and the error logged with `where`) when malformed.
     static std::optional<std::vector<engine::Vector2>> ParsePoints(std::string_view text, const std::string& where);
