@@ -6,6 +6,7 @@
 #include "game/core/settings/LevelInfo.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/InventoryItemController.h"
+#include "game/level/KeyController.h"
 #include "game/level/LevelStarController.h"
 #include "game/level/SkullController.h"
 
@@ -27,6 +28,8 @@ void LevelGoals::Refresh() {
     if (level->HasLevelTarget(GameTargetType::CollectCoins))
         for (InventoryItemController* coin : scene.FindObjectsOfType<InventoryItemController>())
             if (!coin->isCollected && coin->itemType == InventoryItemType::Coin) goals.push_back({coin->transform().position().xy()});
+    for (KeyController* key : scene.FindObjectsOfType<KeyController>())
+        if (!key->isCollected) goals.push_back({key->transform().position().xy()});
     for (SkullController* skull : scene.FindObjectsOfType<SkullController>())
         goals.push_back({skull->transform().position().xy(), true});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What a level asks of the road beyond getting over the ground: stars to reach (and coins, when a target
-// counts them) and skulls to clear. Read from the scene as the road is planned, it gives the planner the
+// What a level asks of the road beyond getting over the ground: stars and keys to reach (and coins, when a
+// target counts them) and skulls to clear. Read from the scene as the road is planned, it gives the planner the
 // height the road must not go below at each sample: under a star, near enough for the car to touch it; at
 // a skull, high enough to pass over it. A level with a drawing budget chases nothing it does not need.
 #include "game/dev/RoadPlanner.h"

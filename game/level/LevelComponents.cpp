@@ -1,9 +1,11 @@
 #include "game/level/LevelComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/level/BrickController.h"
 #include "game/level/GameFinishController.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/InventoryItemController.h"
+#include "game/level/KeyController.h"
 #include "game/level/LevelBackgroundController.h"
 #include "game/level/LevelGround.h"
 #include "game/level/LevelItems.h"
@@ -12,7 +14,9 @@
 #include "game/level/LevelStarController.h"
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/PhotoFinishController.h"
+#include "game/level/RockController.h"
 #include "game/level/ScoreManager.h"
+#include "game/level/ShurikenController.h"
 #include "game/level/SkullController.h"
 #include "game/level/StartRally.h"
 #include "game/level/TimeLimitController.h"
@@ -36,6 +40,11 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<LevelStarPanelController>("LevelStarPanelController");
     ComponentTypes::Register<WeatherController>("WeatherController");
     ComponentTypes::Register<SkullController>("SkullController");
+    ComponentTypes::Register<ShurikenController>("ShurikenController");
+    ComponentTypes::Register<BrickController>("BrickController");
+    ComponentTypes::Register<RockController>("RockController");
+    ComponentTypes::Register<KeyController>("KeyController");
+    ComponentTypes::Register<DoorController>("DoorController");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
     ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
 }
