@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/vehicle/CarController.h"
@@ -22,6 +23,7 @@ constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
 constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
 constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
+constexpr int kTapEveryFrames = 30;     // and taps a tutorial away this often
 
 }  // namespace
 
@@ -41,6 +43,7 @@ engine::Routine Autoplayer::Drive() {
 }
 
 void Autoplayer::Think(const engine::Camera& camera) {
+    if (car && car->isTutorialEnabled) return CloseTutorial();
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
@@ -70,6 +73,13 @@ std::optional<Autoplayer::CarPose> Autoplayer::ReadCar() {
     pose.wheelRadius = frontCircle ? frontCircle->radius : 0.4f;
     pose.airborne = !(frontCircle && frontCircle->IsTouchingLayers(road)) && !(backCircle && backCircle->IsTouchingLayers(road));
     return pose;
+}
+
+// A tutorial holds the car until a touch; the player taps the screen now and then until it goes.
+void Autoplayer::CloseTutorial() {
+    if (++idleFrames < kTapEveryFrames || driver->Busy()) return;
+    idleFrames = 0;
+    input->Tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
 }
 
 // From just ahead of the front wheel: on the ground it stands on, or — in the air, after a jump or a bad

@@ -44,6 +44,7 @@ private:
 
     engine::Routine Drive();
     void Think(const engine::Camera& camera);
+    void CloseTutorial();
     std::optional<CarPose> ReadCar();
     void TryRoad(const CarPose& pose, const engine::Camera& camera);
     float FallenTo(const CarPose& pose, float x) const;

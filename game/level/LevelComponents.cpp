@@ -20,6 +20,7 @@
 #include "game/level/SkullController.h"
 #include "game/level/StartRally.h"
 #include "game/level/TimeLimitController.h"
+#include "game/level/TutorialTrigger.h"
 #include "game/level/WeatherController.h"
 
 namespace velmora {
@@ -45,6 +46,7 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<RockController>("RockController");
     ComponentTypes::Register<KeyController>("KeyController");
     ComponentTypes::Register<DoorController>("DoorController");
+    ComponentTypes::Register<TutorialTrigger>("TutorialTrigger");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
     ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
 }

@@ -13,6 +13,8 @@
 #include "game/ui/TweenScale.h"
 #include "game/ui/targets/GameTargetBaseUI.h"
 #include "game/ui/targets/GameTargetUI.h"
+#include "game/ui/tutorial/TutorialMotionUI.h"
+#include "game/ui/tutorial/TutorialUI.h"
 
 namespace velmora {
 
@@ -32,6 +34,9 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<GameTargetFlipUI>("GameTargetFlipUI");
     engine::ComponentTypes::Register<GameTargetDrawLimitUI>("GameTargetDrawLimitUI");
     engine::ComponentTypes::Register<GameTargetTimeLimitUI>("GameTargetTimeLimitUI");
+    engine::ComponentTypes::Register<TutorialUI>("TutorialUI");
+    engine::ComponentTypes::Register<TutorialHandUI>("TutorialHandUI");
+    engine::ComponentTypes::Register<TutorialLineUI>("TutorialLineUI");
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ImageCodec.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/data/CommonData.h"
 #include "game/core/settings/GameLayers.h"
 #include "game/core/settings/LevelInfo.h"
 #include "game/level/GameTargetController.h"
@@ -43,13 +44,16 @@ protected:
         return *level;
     }
 
-    // Opens the game scene on the level and steps until the car drives.
-    void OpenLevel(velmora::LevelInfo& level) {
+    // Opens the game scene on the level and steps until the car drives: a player who has had the starter
+    // tutorial, unless `firstDrive`.
+    void OpenLevel(velmora::LevelInfo& level, bool firstDrive = false) {
         using namespace velmora;
+        if (!firstDrive) DataManager::Instance()->GetData<CommonData>()->CompleteTutorial(TutorialType::Starter);
         GameManager::Instance()->SelectLevel(level);
         InventoryManager::Instance()->AddInventoryItem(InventoryItem(InventoryItemType::Fuel, 0));
         engine->LoadSceneNow(VelmoraConstants::SCENE_GAME);
-        ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isActive; }, 3));
+        if (firstDrive) ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isTutorialEnabled; }, 3));
+        else ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isActive; }, 3));
     }
 
     static velmora::CarController* Car() { return engine::Engine::Current().FindObjectOfType<velmora::CarController>(); }
