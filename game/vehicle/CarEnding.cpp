@@ -111,6 +111,8 @@ void CarController::GameOverGeneric() {
     isActive = false;
     StopFuelIsOverRoutine();
     EnableCarCollider(false);
+    // The score manager keeps this record; the best distance of the map only ever grows.
+    if (auto score = Record<ScoreData>()) score->GetScoreData(GameManager::Instance()->mapType).UpdateMaxDistance(GetDistance());
     engine::SecurePrefs::Save();
     StartRoutine(FreezeCar({}));
     if (CarFuelController* fuel = fuelController.Get()) fuel->StopFuelController();
