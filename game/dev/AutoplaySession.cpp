@@ -106,9 +106,7 @@ bool AutoplaySession::SelectLevel() {
 
 // A level drive is over when its result has been recorded (after a success's slow motion).
 void AutoplaySession::ObserveLevel(CarController& c) {
-    Observe(c, std::numeric_limits<float>::infinity());
-    if (report.ending != "driving" && report.ending != "finished") report.ending = "driving";
-    if (!sawDriving) startedAt = float(engine::Time::time());
+    if (!ReadDrive(c)) startedAt = float(engine::Time::time());
     auto* targets = engine::Engine::Current().FindObjectOfType<GameTargetController>();
     if (!targets || !targets->lastResult) return;
     const LevelResult& result = *targets->lastResult;
@@ -120,13 +118,19 @@ void AutoplaySession::ObserveLevel(CarController& c) {
     report.seconds = float(engine::Time::time()) - startedAt;
 }
 
-void AutoplaySession::Observe(CarController& c, float finishX) {
+// Whether the car has been seen driving yet (before, the start's tutorial or countdown may hold it).
+bool AutoplaySession::ReadDrive(CarController& c) {
     report.distance = c.GetDistance();
     report.coins = c.GetCollectedCoins();
     if (!flips) flips = c.GetComponent<CarFlipController>();
     if (CarFlipController* counter = flips.Get()) report.flips = counter->GetFlipCount();
     if (InventoryManager::IsManagerActive()) report.fuel = InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Fuel);
-    sawDriving = sawDriving || c.isActive;  // before, the start's countdown may hold it
+    sawDriving = sawDriving || c.isActive;
+    return sawDriving;
+}
+
+void AutoplaySession::Observe(CarController& c, float finishX) {
+    ReadDrive(c);
     if (c.transform().position().x >= finishX) report.ending = "finished";
     else if (sawDriving && !c.isActive) report.ending = report.fuel <= 0 ? "out of fuel" : "crashed";
 }

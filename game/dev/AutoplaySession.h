@@ -45,6 +45,7 @@ private:
     engine::Routine Run();
     void SelectNamedCar() const;
     bool SelectLevel();
+    bool ReadDrive(CarController& car);
     void Observe(CarController& car, float finishX);
     void ObserveLevel(CarController& car);
 
