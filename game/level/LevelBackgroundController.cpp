@@ -10,7 +10,6 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/vehicle/CarController.h"
 
-#include <functional>
 
 namespace velmora {
 namespace {

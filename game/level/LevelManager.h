@@ -7,7 +7,6 @@
 #include "game/core/logging/LogValue.h"
 #include "game/core/settings/LevelInfo.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
