@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/data/ScoreData.h"
+#include "game/level/DriveHooks.h"
 #include "game/level/GameFinishController.h"
 #include "game/level/GameTargetWidget.h"
 #include "game/level/LevelResultPanel.h"
@@ -203,6 +204,29 @@ TEST_F(LevelPlayTest, AStrugglingPlayerGetsMoreHelpTheMoreAttemptsFailed) {
     Rally()->RestartRally();
     Rally()->RestartRally();
     EXPECT_EQ(int(Targets()->timeLimitController->target + 0.99f), 60);
+}
+
+// A rock generator as the set-up and restart see it.
+class FakeRocks : public engine::Component, public IRockGenerator {
+public:
+    RockSettings GetRockSettings() const override { return settings; }
+    void SetRockSettings(const RockSettings& value) override { settings = value; }
+    void DestroyAllRocks() override { ++destroyed; }
+    RockSettings settings{.frequency = 4, .minRockCount = 1, .maxRockCount = 2, .rockSize = 2};
+    int destroyed = 0;
+};
+
+TEST_F(LevelPlayTest, RockEasingAddsUpOverRestartsWithinItsLimits) {
+    LevelManager::Instance()->GetLevelScoreData(4).playCount = 4;  // Hard: rocks eased by 1
+    OpenLevel(Level(4, {}));
+    auto* rocks = engine::GameObject::Create("Rocks")->AddComponent<FakeRocks>();
+    Rally()->RestartRally();
+    Rally()->RestartRally();
+    EXPECT_FLOAT_EQ(rocks->settings.frequency, 6) << "two seconds more in all";
+    EXPECT_EQ(rocks->settings.minRockCount, 0) << "never below none";
+    EXPECT_EQ(rocks->settings.maxRockCount, 0) << "never below the minimum";
+    EXPECT_FLOAT_EQ(rocks->settings.rockSize, 1) << "never smaller than 1";
+    EXPECT_EQ(rocks->destroyed, 2) << "every restart clears the rocks";
 }
 
 TEST_F(LevelPlayTest, ACompletedLevelGetsNoHelpHoweverOftenItFailed) {
