@@ -15,6 +15,7 @@
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/PhotoFinishController.h"
 #include "game/level/RockController.h"
+#include "game/level/SceneDressing.h"
 #include "game/level/ScoreManager.h"
 #include "game/level/ShurikenController.h"
 #include "game/level/SkullController.h"
@@ -47,6 +48,12 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<KeyController>("KeyController");
     ComponentTypes::Register<DoorController>("DoorController");
     ComponentTypes::Register<TutorialTrigger>("TutorialTrigger");
+    ComponentTypes::Register<BackgroundColorController>("BackgroundColorController");
+    ComponentTypes::Register<Collectable>("Collectable");
+    ComponentTypes::Register<BallController>("BallController");
+    ComponentTypes::Register<EasterEggTrigger>("EasterEggTrigger");
+    ComponentTypes::Register<VisibilityUI>("VisibilityUI");
+    ComponentTypes::Register<VisibilityChecker>("VisibilityChecker");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
     ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
 }

@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/settings/Constants.h"
 #include "game/level/BrickController.h"
+#include "game/level/SceneDressing.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/KeyController.h"
 #include "game/level/ShurikenController.h"
 #include "game/level/SkullController.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace velmora_test {
@@ -106,6 +109,31 @@ TEST_F(ObstacleTest, TheKeyOpensItsDoorAndAKeyWithoutOneJustGoes) {
     Step();
     EXPECT_FALSE(alone);
     EXPECT_EQ(recorder->Count("Door_Opened"), 1);
+}
+
+TEST_F(ObstacleTest, TheEasterEggFiresOnlyOnTheFirstTouchEver) {
+    auto* egg = engine::GameObject::Create("Egg")->AddComponent<EasterEggTrigger>();
+    Step();
+    egg->OnTriggerEnter2D(CarBody());
+    StepSeconds(1.1);
+    EXPECT_TRUE(DataManager::Instance()->GetData<CommonData>()->isEasterEggTriggered);
+    auto* later = engine::GameObject::Create("Later")->AddComponent<EasterEggTrigger>();
+    Step();
+    EXPECT_TRUE(later->isTriggered) << "a later drive starts with it fired";
+}
+
+TEST_F(ObstacleTest, OnlyEarthTintsItsBackground) {
+    for (MapType map : {MapType::Earth, MapType::Mars}) {
+        GameManager::Instance()->mapType = map;
+        engine::GameObject* background = engine::GameObject::Create("Background");
+        auto* sprite = background->AddComponent<engine::SpriteRenderer>();
+        sprite->color = engine::Color{0.1f, 0.2f, 0.3f, 1};
+        auto* tint = background->AddComponent<BackgroundColorController>();
+        ASSERT_EQ(tint->colorList.size(), 7u);
+        tint->ChangeBackgroundColor();
+        bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color) != tint->colorList.end();
+        EXPECT_EQ(fromList, map == MapType::Earth);
+    }
 }
 
 }  // namespace
