@@ -1,7 +1,6 @@
 #include "game/ui/UIComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
-#include "game/ui/CarSelectionScreen.h"
 #include "game/ui/FuelUI.h"
 #include "game/ui/InventoryUI.h"
 #include "game/ui/LevelUI.h"
@@ -20,7 +19,6 @@ namespace velmora {
 
 void RegisterUIComponents() {
     engine::ComponentTypes::Register<SceneButtonUI>("SceneButtonUI");
-    engine::ComponentTypes::Register<CarSelectionScreen>("CarSelectionScreen");
     engine::ComponentTypes::Register<InventoryUI>("InventoryUI");
     engine::ComponentTypes::Register<FuelUI>("FuelUI");
     engine::ComponentTypes::Register<ScoreAnimatorUI>("ScoreAnimatorUI");
