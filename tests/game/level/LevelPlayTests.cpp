@@ -167,6 +167,23 @@ TEST_F(LevelPlayTest, ARestartCountsThePlayRefillsTheTankAndReArmsTheFinishAndTh
     EXPECT_TRUE(WaitForResult()) << "the re-armed finish ends the second attempt";
 }
 
+TEST_F(LevelPlayTest, TheResultPanelOffersAnotherTryInPlaceAndTheNextLevelAfterASuccess) {
+    OpenLevel(Level(1, {}));
+    Targets()->CheckResult();
+    ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<LevelResultPanel>() != nullptr; }, 3));
+    engine->FindObjectOfType<LevelResultPanel>()->Restart();
+    Step(2);
+    EXPECT_TRUE(Car()->isActive) << "the same level again, in place";
+    EXPECT_EQ(engine->FindObjectOfType<LevelResultPanel>(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->selectedLevel->levelId, 1);
+
+    Targets()->CheckResult();
+    ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<LevelResultPanel>() != nullptr; }, 3));
+    engine->FindObjectOfType<LevelResultPanel>()->NextLevel();
+    ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isActive; }, 3));
+    EXPECT_EQ(GameManager::Instance()->selectedLevel->levelId, 2) << "level 2 was unlocked by the win";
+}
+
 struct SegmentCase {
     int failures;
     DifficultySegment segment;
