@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--car", car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
-    cli.add_option("--level", level, "Play this level of the catalogue (with --autoplay: by itself)")->check(CLI::PositiveNumber);
+    cli.add_option("--level", level, "Play this level of the catalogue (with --autoplay: by itself)")->check(CLI::Range(1, 9999));
     cli.add_option("--frames", options.frames, "Frames to run (headless: 1/60 s each)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
