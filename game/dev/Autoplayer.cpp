@@ -52,7 +52,8 @@ void Autoplayer::Think(const engine::Camera& camera) {
     wasDrawing = driver->Busy();
     if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
         idleFrames = 0;
-        TryRoad(*pose, camera);
+        goals.Refresh();
+        if (!goals.InLoop(pose->front.x) && !goals.InLoop(pose->back.x)) TryRoad(*pose, camera);
     }
     driver->Advance(camera);
 }

@@ -8,6 +8,7 @@
 #include "game/level/InventoryItemController.h"
 #include "game/level/KeyController.h"
 #include "game/level/LevelStarController.h"
+#include "game/level/LoopGate.h"
 #include "game/level/SkullController.h"
 
 #include <algorithm>
@@ -17,7 +18,9 @@ namespace velmora {
 
 void LevelGoals::Refresh() {
     goals.clear();
+    loops.clear();
     engine::Engine& scene = engine::Engine::Current();
+    for (LoopGate* loop : scene.FindObjectsOfType<LoopGate>()) loops.push_back(loop->transform().position().x);
     auto* targets = scene.FindObjectOfType<GameTargetController>();
     const LevelInfo* level = targets ? targets->levelInfo : nullptr;
     if (!level) return;
@@ -32,6 +35,10 @@ void LevelGoals::Refresh() {
         if (!key->isCollected) goals.push_back({key->transform().position().xy()});
     for (SkullController* skull : scene.FindObjectsOfType<SkullController>())
         goals.push_back({skull->transform().position().xy(), true});
+}
+
+bool LevelGoals::InLoop(float x) const {
+    return std::any_of(loops.begin(), loops.end(), [x](float middle) { return std::fabs(x - middle) < kLoopReach; });
 }
 
 std::vector<std::optional<float>> LevelGoals::Floors(const std::vector<GroundSample>& samples) const {

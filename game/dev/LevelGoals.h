@@ -1,6 +1,6 @@
 #pragma once
 // What a level asks of the road beyond getting over the ground: stars and keys to reach (and coins, when a
-// target counts them) and skulls to clear. Read from the scene as the road is planned, it gives the planner the
+// target counts them) and skulls to clear, and where loops are. Read from the scene as the road is planned, it gives the planner the
 // height the road must not go below at each sample: under a star, near enough for the car to touch it; at
 // a skull, high enough to pass over it. A level with a drawing budget chases nothing it does not need.
 #include "game/dev/RoadPlanner.h"
@@ -23,12 +23,17 @@ public:
         bool hazard = false;
     };
 
+    static constexpr float kLoopReach = 3.6f;  // a car this close to a loop's middle is going round it
+
     void Refresh();  // the goals of the scene now
+    // Inside a loop the wheels leave the road on purpose: no road is drawn there.
+    bool InLoop(float x) const;
     std::vector<std::optional<float>> Floors(const std::vector<GroundSample>& samples) const;
     const std::vector<Goal>& Goals() const { return goals; }
 
 private:
     std::vector<Goal> goals;
+    std::vector<float> loops;  // their middles
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelResultPanel.h"
 #include "game/level/LevelStarController.h"
+#include "game/level/LoopGate.h"
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/PhotoFinishController.h"
 #include "game/level/RockController.h"
@@ -48,6 +49,7 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<KeyController>("KeyController");
     ComponentTypes::Register<DoorController>("DoorController");
     ComponentTypes::Register<TutorialTrigger>("TutorialTrigger");
+    ComponentTypes::Register<LoopGate>("LoopGate");
     ComponentTypes::Register<BackgroundColorController>("BackgroundColorController");
     ComponentTypes::Register<Collectable>("Collectable");
     ComponentTypes::Register<BallController>("BallController");

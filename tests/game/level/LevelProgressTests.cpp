@@ -102,8 +102,8 @@ TEST_F(LevelProgressTest, APlayerFromBeforeTheScoreRecordKeepsTheOldBests) {
     EXPECT_EQ(scores->GetPlayCount(MapType::Mars), 0);
 }
 
-// The shipped levels: 15 on each map in order, every one with its terrain, sound targets, the coin, draw
-// and time targets somewhere, and the level that opens the endless mode among them.
+// The shipped levels: 15 on each map in order, every one with its terrain, sound targets, every kind of
+// target somewhere, and the level that opens the endless mode among them.
 TEST_F(LevelProgressTest, TheShippedCatalogueHoldsFortyFiveLevelsEachWithItsTerrain) {
     const auto& list = Levels()->levelInfoList;
     ASSERT_EQ(list.size(), 45u);
@@ -122,7 +122,8 @@ TEST_F(LevelProgressTest, TheShippedCatalogueHoldsFortyFiveLevelsEachWithItsTerr
             kinds.insert(target.targetType);
         }
     }
-    for (GameTargetType kind : {GameTargetType::CollectCoins, GameTargetType::DrawLimit, GameTargetType::TimeLimit})
+    for (GameTargetType kind : {GameTargetType::CollectCoins, GameTargetType::Flip, GameTargetType::DrawLimit,
+                                GameTargetType::TimeLimit})
         EXPECT_TRUE(kinds.count(kind)) << "no level has target " << int(kind);
     const MapInfo* endless = GameManager::Instance()->firebaseSettings.GetMapInfo(MapType::Endless);
     ASSERT_NE(endless, nullptr);

@@ -7,6 +7,7 @@
 #include "game/level/SceneDressing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/KeyController.h"
+#include "game/level/LoopGate.h"
 #include "game/level/ShurikenController.h"
 #include "game/level/SkullController.h"
 #include "tests/game/level/LevelSceneTest.h"
@@ -134,6 +135,17 @@ TEST_F(ObstacleTest, OnlyEarthTintsItsBackground) {
         bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color) != tint->colorList.end();
         EXPECT_EQ(fromList, map == MapType::Earth);
     }
+}
+
+TEST_F(ObstacleTest, ALoopLetsTheCarOutOnceItHasPassedTheTop) {
+    engine::GameObject* loop = engine::Instantiate("Prefabs/Level/Loop");
+    ASSERT_NE(loop, nullptr);
+    auto* gate = loop->GetComponentInChildren<LoopGate>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->entry);
+    EXPECT_TRUE(gate->entry->activeSelf());
+    gate->OnTriggerEnter2D(CarBody());
+    EXPECT_FALSE(gate->entry->activeSelf()) << "the rising entry is gone, the way out is free";
 }
 
 }  // namespace
