@@ -7,6 +7,7 @@
 #include "game/economy/EconomyComponents.h"
 #include "game/garage/GarageComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/platform/PlatformComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/startup/InitializeGame.h"
 #include "game/startup/LoadingUI.h"
@@ -16,6 +17,7 @@
 namespace velmora {
 
 void RegisterGameComponents() {
+    RegisterPlatformComponents();
     RegisterCoreComponents();
     RegisterCameraComponents();
     RegisterDrawingComponents();

@@ -6,14 +6,17 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
+#include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
+#include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/targets/GameTargetBaseUI.h"
 #include "game/ui/targets/GameTargetUI.h"
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
+#include "game/ui/WatchAndEarnCoinsPopUp.h"
 
 namespace velmora {
 
@@ -35,6 +38,9 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<TutorialUI>("TutorialUI");
     engine::ComponentTypes::Register<TutorialHandUI>("TutorialHandUI");
     engine::ComponentTypes::Register<TutorialLineUI>("TutorialLineUI");
+    engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
+    engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
+    engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
 }
 
 }  // namespace velmora
