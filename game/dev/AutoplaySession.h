@@ -13,11 +13,16 @@ class CarController;
 class CarFlipController;
 
 struct AutoplayReport {
+    int level = 0;  // 0: not a level drive
     float distance = 0;
     int coins = 0;
     int flips = 0;
     int fuel = 0;
-    std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"
+    std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"; a level: "failed"
+    std::string failReason;              // a failed level: the reason's name
+    int stars = 0;
+    float drawn = 0;                     // road drawn, world units
+    float seconds = 0;                   // game time from the start of driving to the end
     std::string Summary() const;         // one "name: value" line each
 };
 
@@ -28,6 +33,8 @@ public:
     AutoplayReport report;
     bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
     std::string carName;        // a car's PrefabName to select before the drive; empty: the stored selection
+    int level = 0;              // a level of the catalogue to play; 0: the selected map's drive
+    bool autoplay = true;       // false: only open the drive for a person to play
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();
@@ -37,11 +44,15 @@ public:
 private:
     engine::Routine Run();
     void SelectNamedCar() const;
+    bool SelectLevel();
+    bool ReadDrive(CarController& car);
     void Observe(CarController& car, float finishX);
+    void ObserveLevel(CarController& car);
 
     engine::Ref<CarController> car;
     engine::Ref<CarFlipController> flips;
     bool sawDriving = false;
+    float startedAt = 0;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/vehicle/CarController.h"
@@ -22,6 +23,7 @@ constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
 constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
 constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
+constexpr int kTapEveryFrames = 30;     // and taps a tutorial away this often
 
 }  // namespace
 
@@ -41,6 +43,7 @@ engine::Routine Autoplayer::Drive() {
 }
 
 void Autoplayer::Think(const engine::Camera& camera) {
+    if (car && car->isTutorialEnabled) return CloseTutorial();
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
@@ -49,7 +52,8 @@ void Autoplayer::Think(const engine::Camera& camera) {
     wasDrawing = driver->Busy();
     if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
         idleFrames = 0;
-        TryRoad(*pose, camera);
+        goals.Refresh();
+        if (!goals.InLoop(pose->front.x) && !goals.InLoop(pose->back.x)) TryRoad(*pose, camera);
     }
     driver->Advance(camera);
 }
@@ -70,6 +74,13 @@ std::optional<Autoplayer::CarPose> Autoplayer::ReadCar() {
     pose.wheelRadius = frontCircle ? frontCircle->radius : 0.4f;
     pose.airborne = !(frontCircle && frontCircle->IsTouchingLayers(road)) && !(backCircle && backCircle->IsTouchingLayers(road));
     return pose;
+}
+
+// A tutorial holds the car until a touch; the player taps the screen now and then until it goes.
+void Autoplayer::CloseTutorial() {
+    if (++idleFrames < kTapEveryFrames || driver->Busy()) return;
+    idleFrames = 0;
+    input->Tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
 }
 
 // From just ahead of the front wheel: on the ground it stands on, or — in the air, after a jump or a bad
@@ -104,7 +115,8 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
-    RoadPlan plan = planner.Plan(samples, start.y);
+    goals.Refresh();
+    RoadPlan plan = planner.Plan(samples, start.y, goals.Floors(samples));
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -24,35 +25,41 @@ const GroundSample& Nearest(const std::vector<GroundSample>& samples, float x) {
 
 }  // namespace
 
-RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight) const {
+RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight,
+                           const std::vector<std::optional<float>>& lowest) const {
     RoadPlan plan;
     const size_t n = samples.size();
     if (n == 0) return plan;
     plan.xs.resize(n);
     plan.heights.resize(n);
-    for (size_t i = 0; i < n; ++i) plan.xs[i] = samples[i].x;
+    std::vector<float> floor(n, -std::numeric_limits<float>::infinity());  // the ground, or what must be reached
+    for (size_t i = 0; i < n; ++i) {
+        plan.xs[i] = samples[i].x;
+        if (samples[i].height) floor[i] = *samples[i].height;
+        if (i < lowest.size() && lowest[i]) floor[i] = std::max(floor[i], *lowest[i]);
+    }
     plan.heights[0] = startHeight;
-    for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the ground
-        float lowest = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
-        plan.heights[i] = samples[i].height ? std::max(*samples[i].height, lowest) : lowest;
+    for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the floor
+        float falling = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
+        plan.heights[i] = std::max(floor[i], falling);
     }
     for (size_t i = n - 1; i-- > 1;)  // rising early enough to meet higher ground at maxUpSlope
         plan.heights[i] =
             std::max(plan.heights[i], plan.heights[i + 1] - settings.maxUpSlope * (plan.xs[i + 1] - plan.xs[i]));
-    Smooth(plan, samples);
+    Smooth(plan, floor);
     plan.needed.resize(n);
     for (size_t i = 0; i < n; ++i)
         plan.needed[i] = !samples[i].height || plan.heights[i] - *samples[i].height > settings.tolerance;
     return plan;
 }
 
-// Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never into the ground.
-void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples) const {
+// Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never below the floor.
+void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<float>& floor) const {
     std::vector<float> next = plan.heights;
     for (int pass = 0; pass < settings.smoothingPasses; ++pass) {
         for (size_t i = 1; i + 1 < plan.heights.size(); ++i) {
             float v = (plan.heights[i - 1] + 2 * plan.heights[i] + plan.heights[i + 1]) / 4;
-            next[i] = samples[i].height ? std::max(v, *samples[i].height) : v;
+            next[i] = std::max(v, floor[i]);
         }
         plan.heights.swap(next);
         next = plan.heights;

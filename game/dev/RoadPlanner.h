@@ -40,8 +40,10 @@ class RoadPlanner {
 public:
     explicit RoadPlanner(RoadPlannerSettings settings = {}) : settings(settings) {}
 
-    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are).
-    RoadPlan Plan(const std::vector<GroundSample>& samples, float startHeight) const;
+    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are). `lowest`, when
+    // given (one per sample), is where the road must not go below: over something to reach or clear.
+    RoadPlan Plan(const std::vector<GroundSample>& samples, float startHeight,
+                  const std::vector<std::optional<float>>& lowest = {}) const;
     // The first stroke to draw, limited to x <= maxX. No points and complete: nothing needs drawing; no
     // points and not complete: what needs drawing is not within reach yet.
     PlannedStroke NextStroke(const RoadPlan& plan, const std::vector<GroundSample>& samples, float maxX) const;
@@ -49,7 +51,7 @@ public:
     const RoadPlannerSettings settings;
 
 private:
-    void Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples) const;
+    void Smooth(RoadPlan& plan, const std::vector<float>& floor) const;
 };
 
 }  // namespace velmora
