@@ -1,11 +1,11 @@
 // velmora: the game. With --headless it runs without a window and prints what happened.
+#include "app/CommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
 #include "engine/core/Log.h"
 #include "game/core/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace {
@@ -29,28 +29,11 @@ std::unique_ptr<engine::AppHost> OpenHost(const engine::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Velmora: draw the road, drive the car."};
-    engine::ApplicationOptions options;
-    options.resourceDir = VELMORA_RESOURCE_DIR;
-    options.headless = false;
-    uint32_t seed = 0;
-    bool autoplay = false;
-    std::string dataDir, resourceDir, screenshot, car;
-    cli.add_flag("--headless", options.headless, "Run without a window");
-    cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
-    cli.add_option("--car", car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
-    cli.add_option("--frames", options.frames, "Frames to run (headless: 1/60 s each)");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
-    cli.add_option("--resources", resourceDir, "The resources folder");
-    cli.add_option("--scene", options.firstScene, "Start in this scene instead of the configured one");
-    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-    CLI11_PARSE(cli, argc, argv);
-    if (*seedOption) options.seed = seed;
-    if (!dataDir.empty()) options.dataDir = dataDir;
-    if (!resourceDir.empty()) options.resourceDir = resourceDir;
-    if (!screenshot.empty()) options.screenshot = screenshot;
-    if (options.headless && options.frames < 0) options.frames = 600;
+    velmora::CommandLine command;
+    if (auto exitCode = velmora::ParseCommandLine(argc, argv, command)) return *exitCode;
+    const engine::ApplicationOptions& options = command.options;
+    const bool autoplay = command.autoplay;
+    const std::string& car = command.car;
 
     velmora::RegisterAllComponentTypes();
     engine::Application app(options);

@@ -21,7 +21,7 @@ public:
         bool (*isType)(Object*);
     };
 
-    void DeferReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*)) override {
+    void OnReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*)) override {
         *slot = {};
         if (ObjectId id = ParseIdReference(reference)) {
             *slot = id;  // an object outside the copied tree keeps being referenced

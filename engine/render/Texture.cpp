@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SvgSize.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -29,6 +31,19 @@ void CloseFractionalEdges(Bitmap& image) {
     if (image.At(w - 1, h / 2)[3] != 255)
         for (int y = 0; y < h; ++y) std::memcpy(image.At(w - 1, y), image.At(w - 2, y), 4);
     if (image.At(w / 2, h - 1)[3] != 255) std::memcpy(image.At(0, h - 1), image.At(0, h - 2), size_t(w) * 4);
+}
+
+// 0 (its own size) for a drawing that fits a texture; else the width that brings its longer side down to the
+// largest texture, so a drawing declaring 30000 pixels is not rasterised at that size.
+int CappedSvgWidth(std::string_view svg, const std::string& source) {
+    const std::optional<SvgSize> size = DeclaredSvgSize(svg);
+    if (!size) return 0;
+    const double longest = std::max(size->width, size->height);
+    if (longest <= MaxTextureSize) return 0;
+    const double width = std::isfinite(longest) ? size->width * MaxTextureSize / longest : 1;
+    Log::Warning("The SVG drawing {} declares {} x {} pixels; it is drawn at most {} pixels", source, size->width,
+                 size->height, MaxTextureSize);
+    return std::clamp(int(std::lround(width)), 1, MaxTextureSize);
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::string& out) {
@@ -90,8 +105,12 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string
         Log::Error("No image decoder to load {}", source);
         return nullptr;
     }
+    if (svgText.empty()) {
+        Log::Error("The SVG drawing {} is empty", source);
+        return nullptr;
+    }
     Bitmap natural;
-    if (!codec->RasterizeSvg(svgText, 0, natural) || natural.empty()) {
+    if (!codec->RasterizeSvg(svgText, CappedSvgWidth(svgText, source), natural) || natural.empty()) {
         Log::Error("Cannot read the SVG drawing {}", source);
         return nullptr;
     }

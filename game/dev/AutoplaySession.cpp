@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <limits>
 
 namespace velmora {
@@ -31,8 +33,9 @@ CarController* PreparedCar() {
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
-    return fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", int(distance), coins, flips, fuel,
-                       ending);
+    // A car whose pose went non-finite has no distance to report; converting it to int would be undefined.
+    const std::string shown = std::isfinite(distance) ? fmt::format("{:.0f}", std::trunc(distance)) : "not a number";
+    return fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", shown, coins, flips, fuel, ending);
 }
 
 AutoplaySession* AutoplaySession::Begin() {

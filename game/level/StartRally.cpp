@@ -12,6 +12,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/managers/CarManager.h"
 #include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/FirebaseSettings.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
@@ -25,6 +26,14 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
         text.replace(at, what.size(), with);
 }
 
+// Says where the selection came from, so the record to fix can be found.
+void ReportNoSelectedCar() {
+    if (!CarManager::IsManagerActive()) return engine::Log::Error("StartRally: there is no selected car to drive (no car manager)");
+    engine::Log::Error("StartRally: there is no selected car to drive: the selected car Id {} has no usable record in "
+                       "the settings ({} /CarInfoList)",
+                       CarManager::Instance()->activeCarInfo.activeCarId, FirebaseSettings::RESOURCE_PATH);
+}
+
 }  // namespace
 
 void StartRally::Fields(engine::FieldTable<StartRally>& t) {
@@ -36,7 +45,7 @@ void StartRally::Fields(engine::FieldTable<StartRally>& t) {
 void StartRally::Awake() {
     LogLevelStart();
     const CarInfo* selected = CarManager::IsManagerActive() ? CarManager::Instance()->GetSelectedCar() : nullptr;
-    if (!selected) return engine::Log::Error("StartRally: there is no selected car to drive");
+    if (!selected) return ReportNoSelectedCar();
     carInfo = *selected;
     CreateCar(carInfo);
     engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
@@ -50,7 +59,10 @@ void StartRally::Start() {
 
 void StartRally::CreateCar(const CarInfo& car) {
     engine::GameObject* made = engine::Instantiate("Prefabs/Cars/" + car.PrefabName);
-    if (!made) return engine::Log::Error("StartRally: the car '{}' has no template 'Prefabs/Cars/{}'", car.Name, car.PrefabName);
+    if (!made)
+        return engine::Log::Error("StartRally: the car record Id {} '{}' of the settings ({} /CarInfoList) names the "
+                                  "template 'Prefabs/Cars/{}', which could not be loaded",
+                                  car.Id, car.Name, FirebaseSettings::RESOURCE_PATH, car.PrefabName);
     MapType map = GameManager::IsManagerActive() ? GameManager::Instance()->mapType : MapType::Endless;
     if (size_t(map) < startPositions.size()) made->transform().SetPosition(startPositions[size_t(map)]);
     else engine::Log::Error("StartRally: no start position for the map {}", int(map));
