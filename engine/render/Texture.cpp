@@ -33,17 +33,14 @@ void CloseFractionalEdges(Bitmap& image) {
     if (image.At(w / 2, h - 1)[3] != 255) std::memcpy(image.At(0, h - 1), image.At(0, h - 2), size_t(w) * 4);
 }
 
-// 0 (its own size) for a drawing that fits a texture; else the width that brings its longer side down to the
-// largest texture, so a drawing declaring 30000 pixels is not rasterised at that size.
-int CappedSvgWidth(std::string_view svg, const std::string& source) {
+// A drawing declaring more pixels than a texture holds (30000 x 30000 asked SDL2_image for 3.5 GB) is
+// rasterised to fit the largest texture instead; one that fits, or says nothing, at its own size.
+int SvgRasterLimit(std::string_view svg, const std::string& source) {
     const std::optional<SvgSize> size = DeclaredSvgSize(svg);
-    if (!size) return 0;
-    const double longest = std::max(size->width, size->height);
-    if (longest <= MaxTextureSize) return 0;
-    const double width = std::isfinite(longest) ? size->width * MaxTextureSize / longest : 1;
+    if (!size || std::max(size->width, size->height) <= MaxTextureSize) return 0;
     Log::Warning("The SVG drawing {} declares {} x {} pixels; it is drawn at most {} pixels", source, size->width,
                  size->height, MaxTextureSize);
-    return std::clamp(int(std::lround(width)), 1, MaxTextureSize);
+    return MaxTextureSize;
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::string& out) {
@@ -110,7 +107,8 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string
         return nullptr;
     }
     Bitmap natural;
-    if (!codec->RasterizeSvg(svgText, CappedSvgWidth(svgText, source), natural) || natural.empty()) {
+    const int limit = SvgRasterLimit(svgText, source);
+    if (!codec->RasterizeSvg(svgText, limit, limit, natural) || natural.empty()) {
         Log::Error("Cannot read the SVG drawing {}", source);
         return nullptr;
     }
@@ -134,7 +132,10 @@ Bitmap Texture::PixelsAt(int level) const {
     Bitmap out;
     ImageCodec* codec = ImageCodec::Current();
     int w = std::max(1, int(std::lround(float(width_) * ScaleOf(level))));
-    if (!codec || !codec->RasterizeSvg(svg, w, out)) {
+    // The height bound is loose (a pixel over, within the largest texture), so it only bites on a drawing
+    // whose shape was capped at load.
+    int h = std::min(int(std::ceil(float(height_) * ScaleOf(level))) + 1, MaxTextureSize);
+    if (!codec || !codec->RasterizeSvg(svg, w, h, out)) {
         Log::Error("Cannot rasterise the drawing {} at {} pixels", path, w);
         return {};
     }

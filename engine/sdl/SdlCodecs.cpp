@@ -44,11 +44,11 @@ public:
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         return SurfaceToImage(IMG_Load_RW(rw, 1), out);
     }
-    bool RasterizeSvg(std::string_view svg, int width, Bitmap& out) override {
+    bool RasterizeSvg(std::string_view svg, int width, int height, Bitmap& out) override {
         if (svg.empty() || svg.size() > size_t(INT_MAX)) return false;
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
         if (!rw) return false;
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, 0);
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
         SDL_RWclose(rw);
         return SurfaceToImage(s, out);
     }
