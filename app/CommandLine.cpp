@@ -36,15 +36,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::string frames, seed, dataDir, resourceDir, screenshot;
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", out.autoplay, "Drive by itself: draw the road for the car and report the drive");
-    auto* car = cli.add_option("--car", out.car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
+    cli.add_option("--car", out.car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
     auto* framesOption = cli.add_option("--frames", frames, "Frames to run (headless: 1/60 s each), a decimal count");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator, a decimal number");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
     auto* resourcesOption = cli.add_option("--resources", resourceDir, "The resources folder");
-    auto* scene = cli.add_option("--scene", options.firstScene, "Start in this scene instead of the configured one");
+    cli.add_option("--scene", options.firstScene, "Start in this scene instead of the configured one");
     auto* shot = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     try {
-        cli.parse(argc, argv);
+        cli.parse(argc, argv);  // an empty value ("--data-dir ''") is refused here as a missing one
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
@@ -52,9 +52,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         fmt::print(stderr, "velmora: {}\n", message);
         return kRefused;
     };
-    for (auto [option, value] : {std::pair{dataOption, &dataDir}, {resourcesOption, &resourceDir}, {car, &out.car},
-                                 {scene, &options.firstScene}, {shot, &screenshot}})
-        if (*option && value->empty()) return refuse(option->get_name() + " needs a value, got an empty one");
     if (*framesOption) {
         auto count = Decimal<int64_t>(frames);
         if (!count) return refuse(fmt::format("--frames takes a decimal count of frames (0 or more), got '{}'", frames));
