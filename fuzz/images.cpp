@@ -1,5 +1,8 @@
 // Image files through the real SDL codecs: SVG drawings (rasterised at their size and at a draw size) and
 // PNG pictures. The first byte picks the kind.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: 01 resources/**/*.svg tests/engine/render/data/*.svg
+// seeds: 00 tests/engine/render/data/*.png @samples/frame.png
 #include "engine/render/Texture.h"
 #include "engine/sdl/Display.h"
 #include "fuzz/FuzzSupport.h"

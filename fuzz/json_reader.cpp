@@ -1,4 +1,6 @@
 // The JSON reader and the record codecs: every kind of field a record can declare, read from any text.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: - resources/**/*.json
 #include "engine/core/Math.h"
 #include "engine/json/Codecs.h"
 #include "engine/json/Record.h"

@@ -1,4 +1,7 @@
 // The language list and a translation, read as the localisation manager reads them. The first byte picks.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: 01 resources/Localization/Languages.json
+// seeds: 00 resources/Localization/Translation-*.json
 #include "engine/json/Codecs.h"
 #include "engine/json/Record.h"
 #include "fuzz/FuzzSupport.h"

@@ -1,5 +1,8 @@
 // Prefab and scene documents with every component type of the engine and the game registered: parsed,
 // built into objects, references resolved, then torn down. The first byte picks prefab or scene.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: 00 resources/Prefabs/**/*.json resources/PopUps/**/*.json
+// seeds: 01 resources/Scenes/*.json
 #include "engine/assets/Prefab.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/GameSetup.h"

@@ -1,5 +1,7 @@
 // A damaged or forged preference database: the bytes are the store file, opened as at start-up and read
 // through both stores (values, types and MACs).
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: - @samples/data/prefs.db
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"

@@ -1,4 +1,6 @@
 // The settings document ("Json/Settings"): cars, maps, rewards, links.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: - resources/Json/Settings.json
 #include "fuzz/FuzzSupport.h"
 #include "game/core/settings/FirebaseSettings.h"
 

@@ -1,5 +1,7 @@
 // The records the game keeps in its stores (JSON text in secure preferences), read back as the data
 // manager reads them. The first byte picks the record.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: - fuzz/seeds/stored_records/*
 #include "engine/json/Record.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/data/AdData.h"

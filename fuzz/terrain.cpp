@@ -1,5 +1,10 @@
 // The terrain's documents (noise lists, custom blocks, item rules, mesh layers), loaded as resources. The
 // first byte picks the kind.
+// Seeds (first byte in hex, or - for none; globs from the repository, @samples: a short game run):
+// seeds: 00 resources/Terrain/Noise/*.json
+// seeds: 01 resources/Terrain/Blocks/*.json
+// seeds: 02 resources/Terrain/Items/*.json
+// seeds: 03 resources/Terrain/Meshes/*.json
 #include "fuzz/FuzzSupport.h"
 #include "game/terrain/blocks/CustomBlock.h"
 #include "game/terrain/items/ItemGenerator.h"

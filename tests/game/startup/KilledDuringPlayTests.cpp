@@ -45,6 +45,19 @@ namespace {
     _exit(0);
 }
 
+// Reads the stores beside the running game (they take one writer and many readers) until its first save of
+// the player's record is in.
+void WaitForAFirstSave(const std::filesystem::path& dataDir) {
+    engine::LogCapture quiet;
+    for (int i = 0; i < 300; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const bool saved = std::filesystem::exists(dataDir / engine::Prefs::kKeyFileName) &&
+                           engine::Prefs::Open(dataDir) && engine::SecurePrefs::HasKey("CommonData");
+        engine::Prefs::Close();
+        if (saved) return;
+    }
+}
+
 struct Stored {
     int sessions = 0;
     int coins = 0;
@@ -75,6 +88,8 @@ TEST(KilledDuringPlay, EachRestartFindsTheLastCompletedSave) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) PlayUntilKilled(dataDir, uint32_t(round + 1));
+        // The first kill comes after the first save, however slow the build (sanitizers); later ones anywhere.
+        if (round == 0) WaitForAFirstSave(dataDir);
         const int delayMs = std::uniform_int_distribution<int>(50, 2500)(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         kill(child, SIGKILL);
