@@ -133,4 +133,13 @@ TEST_F(DamagedPrefabTest, ANumberBeyondADoubleIsAMalformedDocumentNotAnAbort) {
     EXPECT_TRUE(log.Contains("number overflow parsing '-1e400' at line 2", LogLevel::Error));
 }
 
+// A layer number becomes a shift of a collision mask: past 31 that is undefined.
+TEST_F(DamagedPrefabTest, ALayerNumberOutsideTheMaskIsRefused) {
+    Write("Prefabs/Layered.json", R"({"name": "Layered", "layer": 1e20})");
+    GameObject* object = Instantiate("Prefabs/Layered");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->layer, 0);
+    EXPECT_TRUE(log.Contains("Layered.json at /layer: layer 1e+20 is out of range (allowed: 0 to 31)", LogLevel::Error));
+}
+
 }  // namespace
