@@ -39,21 +39,16 @@ if [ -x build/release/app/velmora ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/app/velmora --headless --frames 30 \
     --data-dir "$sample_dir/data" --screenshot "$sample_dir/frame.png" >/dev/null 2>&1 || true
 fi
+# Each target names its seeds in its source: "// seeds: PREFIX GLOB..." lines (PREFIX: the first byte in hex,
+# or "-" for none; "@samples" is the short game run's folder above).
 seeds_for() {  # seeds_for TARGET DIR
-  local t="$1" d="$2"
+  local t="$1" d="$2" prefix globs
   shopt -s nullglob globstar
-  case "$t" in
-    json_reader) seed "$d" "" resources/**/*.json ;;
-    settings) seed "$d" "" resources/Json/Settings.json ;;
-    localization) seed "$d" 01 resources/Localization/Languages.json; seed "$d" 00 resources/Localization/Translation-*.json ;;
-    terrain) seed "$d" 00 resources/Terrain/Noise/*.json; seed "$d" 01 resources/Terrain/Blocks/*.json
-             seed "$d" 02 resources/Terrain/Items/*.json; seed "$d" 03 resources/Terrain/Meshes/*.json ;;
-    prefab_scene) seed "$d" 00 resources/Prefabs/**/*.json resources/PopUps/**/*.json; seed "$d" 01 resources/Scenes/*.json ;;
-    stored_records) seed "$d" "" fuzz/seeds/stored_records/* ;;
-    prefs_store) seed "$d" "" "$sample_dir/data/prefs.db" ;;
-    images) seed "$d" 01 resources/**/*.svg tests/engine/render/data/*.svg
-            seed "$d" 00 tests/engine/render/data/*.png "$sample_dir/frame.png" ;;
-  esac
+  while read -r prefix globs; do
+    [ "$prefix" = "-" ] && prefix=""
+    # shellcheck disable=SC2086 # the globs are meant to expand
+    seed "$d" "$prefix" ${globs//@samples/$sample_dir}
+  done < <(sed -n 's|^// seeds: ||p' "fuzz/$t.cpp")
   shopt -u nullglob globstar
 }
 
