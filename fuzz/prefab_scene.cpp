@@ -5,7 +5,7 @@
 // seeds: 01 resources/Scenes/*.json
 #include "engine/assets/Prefab.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/core/GameSetup.h"
+#include "game/startup/GameSetup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
-#include "game/core/InitializeGame.h"
-#include "game/core/managers/CarManager.h"
+#include "game/startup/InitializeGame.h"
+#include "game/garage/CarManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/InventoryManager.h"

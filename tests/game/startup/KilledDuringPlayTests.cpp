@@ -7,7 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/prefs/SecurePrefs.h"
-#include "game/core/GameSetup.h"
+#include "game/startup/GameSetup.h"
 #include "game/core/data/CommonData.h"
 #include "game/dev/AutoplaySession.h"
 #include "tests/support/EngineTest.h"
@@ -99,7 +99,9 @@ TEST(KilledDuringPlay, EachRestartFindsTheLastCompletedSave) {
         const Stored now = OpenAfterTheKill(dataDir);
         EXPECT_GE(now.sessions, last.sessions) << "a completed save was lost";
         EXPECT_LE(now.sessions, last.sessions + 1) << "one launch counts once";
-        if (now.sessions > 0) EXPECT_GE(now.coins, 250) << "the new player's coins were lost";
+        if (now.sessions > 0) {
+            EXPECT_GE(now.coins, 250) << "the new player's coins were lost";
+        }
         last = now;
     }
     EXPECT_GT(last.sessions, 0) << "no kill came after the first save: the test proved nothing";
