@@ -12,7 +12,8 @@ struct SvgSize {
 };
 
 // From the root element's width and height (in pixels, or physical units at 96 dpi), else its viewBox;
-// nothing when neither says.
+// nothing when neither says. (A drawing that declares neither takes the size of its shapes, which only
+// rasterising finds out.)
 std::optional<SvgSize> DeclaredSvgSize(std::string_view svg);
 
 }  // namespace engine

@@ -42,7 +42,7 @@ struct ClipCase {
 
 TEST(DamagedClip, ClipsFarOutsideTheScreenStayWithinIntRange) {
     const ClipCase cases[] = {{{0, 0, 3e38f, 3e38f}, false}, {{-3e38f, -3e38f, 3e38f, 1}, false},
-                              {{-3e38f, -3e38f, 6e38f, 6e38f}, true}, {{NAN, 0, 5, 5}, false}, {{0, 0, kInf, 1}, true}};
+                              {{-3e38f, -3e38f, 3.4e38f, 3.4e38f}, true}, {{NAN, 0, 5, 5}, false}, {{0, 0, kInf, 1}, true}};
     for (const ClipCase& c : cases) {
         ClipRecorder device;
         TextureCache textures(device);
@@ -56,7 +56,9 @@ TEST(DamagedClip, ClipsFarOutsideTheScreenStayWithinIntRange) {
         EXPECT_GE(clip.width, 0);
         EXPECT_GE(clip.height, 0);
         EXPECT_LE(int64_t(clip.x) + clip.width, int64_t(1) << 29);
-        if (c.nested) EXPECT_LE(clip.width, 50);
+        if (c.nested) {
+            EXPECT_LE(clip.width, 50);
+        }
     }
 }
 
@@ -113,6 +115,9 @@ TEST(DamagedSvg, DeclaredSizesAreRead) {
         {R"(<svg width='2in' height="96px" viewBox="0,0,1,1">)", {{192, 96}}},
         {R"(<svg width="50%" height="10" viewBox="0 0 300 10">)", {{300, 10}}},
         {R"(<svg><rect width="5" height="5"/></svg>)", std::nullopt},
+        // Found by fuzzing: a viewBox whose quote never closes still counts, up to the end of the tag.
+        {"<svg h=\"1\" height=\"20999999\" viewBox=\"0 0 40 20\x1d>\n<rect x=\"0\"/>", {{40, 20999999}}},
+        {"<svg width=\"4.0\xeb\x30\" height=\"20999999\">", {{4, 20999999}}},  // an unknown unit is pixels
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -158,6 +163,12 @@ TEST_F(DamagedSvgFile, AnEnormousDrawingIsRasterisedAtMostTheLargestTextureSize)
     EXPECT_EQ(fin->width(), 1);
     EXPECT_EQ(fin->height(), 4096);
     EXPECT_EQ(fin->PixelsAt(fin->LevelFor(1)).height, 4096) << "drawn later at the capped size too";
+    // Found by fuzzing (3.36 GB asked for): the size is declared through an unterminated viewBox.
+    auto unterminated = Load("Unterminated.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" w\x9a=\"4\" "
+                                                 "height=\"20999999\" viewBox=\"0 0 40 20\x1d>\n<rect x=\"0\" "
+                                                 "width=\"20\" height=\"20\"/></svg>");
+    ASSERT_NE(unterminated, nullptr);
+    EXPECT_LE(unterminated->height(), 4096);
     auto small = Load("Small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20")" + rect);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->width(), 40) << "a drawing that fits keeps its own size";
