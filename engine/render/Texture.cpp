@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -34,10 +35,15 @@ void CloseFractionalEdges(Bitmap& image) {
 }
 
 // A drawing declaring more pixels than a texture holds (30000 x 30000 asked SDL2_image for 3.5 GB) is
-// rasterised to fit the largest texture instead; one that fits, or says nothing, at its own size.
-int SvgRasterLimit(std::string_view svg, const std::string& source) {
+// rasterised to fit the largest texture instead; one that fits at its own size. One that declares no size
+// at all would take the size of its shapes, which could be anything: it is refused.
+std::optional<int> SvgRasterLimit(std::string_view svg, const std::string& source) {
     const std::optional<SvgSize> size = DeclaredSvgSize(svg);
-    if (!size || std::max(size->width, size->height) <= MaxTextureSize) return 0;
+    if (!size) {
+        Log::Error("The SVG drawing {} declares no size (width and height, or a viewBox)", source);
+        return std::nullopt;
+    }
+    if (std::max(size->width, size->height) <= MaxTextureSize) return 0;
     Log::Warning("The SVG drawing {} declares {} x {} pixels; it is drawn at most {} pixels", source, size->width,
                  size->height, MaxTextureSize);
     return MaxTextureSize;
@@ -107,8 +113,9 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string
         return nullptr;
     }
     Bitmap natural;
-    const int limit = SvgRasterLimit(svgText, source);
-    if (!codec->RasterizeSvg(svgText, limit, limit, natural) || natural.empty()) {
+    const std::optional<int> limit = SvgRasterLimit(svgText, source);
+    if (!limit) return nullptr;
+    if (!codec->RasterizeSvg(svgText, *limit, *limit, natural) || natural.empty()) {
         Log::Error("Cannot read the SVG drawing {}", source);
         return nullptr;
     }

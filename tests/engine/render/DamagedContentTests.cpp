@@ -169,6 +169,10 @@ TEST_F(DamagedSvgFile, AnEnormousDrawingIsRasterisedAtMostTheLargestTextureSize)
                                                  "width=\"20\" height=\"20\"/></svg>");
     ASSERT_NE(unterminated, nullptr);
     EXPECT_LE(unterminated->height(), 4096);
+    // Found by fuzzing (50 GB asked for): no declared size, so the shapes' bounds would be its size.
+    EXPECT_EQ(Load("Sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><polygon points="12,110 18,1 102620,116"/></svg>)"),
+              nullptr);
+    EXPECT_TRUE(log.Contains("Sizeless.svg declares no size (width and height, or a viewBox)", LogLevel::Error));
     auto small = Load("Small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20")" + rect);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->width(), 40) << "a drawing that fits keeps its own size";
