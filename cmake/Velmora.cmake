@@ -15,7 +15,10 @@ function(velmora_add_subdirectories root)
 endfunction()
 
 # -Wrestrict is off: g++ 12 reports false overlaps inside std::string concatenation at -O2.
-set(VELMORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+set(VELMORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VELMORA_WARNINGS -Wno-restrict)
+endif()
 
 # velmora_library(NAME SOURCES ... DEPENDS ...): one engine or game folder as one static library.
 function(velmora_library name)

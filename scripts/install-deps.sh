@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libsodium-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev  # the fuzz targets: libFuzzer with address and undefined-behaviour sanitizers
   xvfb xauth  # a real window without a screen: xvfb-run scripts/play.sh, the windowed render benchmark
 )
 

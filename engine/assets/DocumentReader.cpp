@@ -21,7 +21,7 @@ public:
         bool (*isType)(Object*);
     };
 
-    void DeferReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*)) override {
+    void OnReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*)) override {
         *slot = {};
         if (ObjectId id = ParseIdReference(reference)) {
             *slot = id;  // an object outside the copied tree keeps being referenced
@@ -155,7 +155,10 @@ void DocumentReader::ReadObject(const JsonIn& node, GameObject& object) {
         if (key == "name") FieldCodec<std::string>::Read(value, object.name);
         else if (key == "tag") FieldCodec<std::string>::Read(value, object.tag);
         else if (key == "layer") {
-            if (value.IsNumber()) object.layer = int(value.Integer());
+            int64_t number = 0;
+            if (value.IsNumber() && value.IntegerWithin(0, Layers::Count - 1, number)) object.layer = int(number);
+            else if (value.IsNumber())
+                value.Error(fmt::format("layer {} is out of range (allowed: 0 to {})", value.Number(), Layers::Count - 1));
             else if (int layer = Layers::NameToLayer(value.String()); layer >= 0) object.layer = layer;
             else value.Error("unknown layer '" + value.String() + "'");
         } else if (key == "active") {

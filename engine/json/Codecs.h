@@ -5,6 +5,11 @@
 #include "engine/json/EnumNames.h"
 #include "engine/json/FieldTable.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,11 +33,25 @@ template <> struct FieldCodec<bool> {
     static void Write(JsonOut out, bool v, FieldOptions) { out.Bool(v); }
 };
 
+// Reads a number that fits the field's type: integers within their type's limits, floats within theirs.
+// A number beyond them is an error (converting it would be undefined behaviour) and the value stays.
+bool ReadInteger(const JsonIn& in, int64_t lo, int64_t hi, int64_t& out);
+bool ReadFloat(const JsonIn& in, double limit, double& out);
+
+template <class I> constexpr int64_t LowestOf() { return int64_t(std::numeric_limits<I>::lowest()); }
+template <class I> constexpr int64_t HighestOf() {
+    return std::numeric_limits<I>::max() > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(std::numeric_limits<I>::max());
+}
+
 template <class N> struct FieldCodec<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>> {
     static void Read(const JsonIn& in, N& v) {
-        if (!in.IsNumber()) return in.Error("expected a number");
-        if constexpr (std::is_integral_v<N>) v = N(in.Integer());
-        else v = N(in.Number());
+        if constexpr (std::is_integral_v<N>) {
+            int64_t i = 0;
+            if (ReadInteger(in, LowestOf<N>(), HighestOf<N>(), i)) v = N(i);
+        } else {
+            double d = 0;
+            if (ReadFloat(in, double(std::numeric_limits<N>::max()), d)) v = N(d);
+        }
     }
     static void Write(JsonOut out, N v, FieldOptions) {
         if constexpr (std::is_integral_v<N>) out.Integer(int64_t(v));
@@ -63,8 +82,11 @@ template <> struct FieldCodec<std::optional<std::string>> {
 
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const JsonIn& in, E& v) {
-        if (in.IsNumber()) v = E(in.Integer());
-        else if (in.IsString()) {
+        using U = std::underlying_type_t<E>;
+        int64_t i = 0;
+        if (in.IsNumber()) {
+            if (ReadInteger(in, LowestOf<U>(), HighestOf<U>(), i)) v = E(U(i));
+        } else if (in.IsString()) {
             if (auto named = EnumFromName<E>(in.String())) v = *named;
             else in.Error("unknown value '" + in.String() + "'");
         } else in.Error("expected a name or a number");
@@ -126,8 +148,10 @@ template <class X> struct FieldCodec<std::vector<X>> {
         if (!in.IsArray()) return in.Error("expected a list");
         v.clear();
         v.resize(in.Size());
+        std::vector<size_t> refused;
         // In place: a reference element registers its own slot for late resolution.
         for (size_t i = 0; i < v.size(); ++i) {
+            const int errorsBefore = in.context().ErrorCount();
             if constexpr (std::is_same_v<X, bool>) {
                 bool b = false;
                 FieldCodec<bool>::Read(in.At(i), b);
@@ -135,6 +159,17 @@ template <class X> struct FieldCodec<std::vector<X>> {
             } else {
                 FieldCodec<X>::Read(in.At(i), v[i]);
             }
+            if (in.context().ErrorCount() > errorsBefore) refused.push_back(i);
+        }
+        if constexpr (HasFields<X>::value) RefuseRecords(in, v, refused);
+    }
+    // Strict records that did not read cleanly are left out; only while no reference slot points into the
+    // list, as removing would move them.
+    static void RefuseRecords(const JsonIn& in, std::vector<X>& v, const std::vector<size_t>& refused) {
+        if (refused.empty() || !FieldTable<X>::Of().IsStrict() || in.context().ReferenceCount() > 0) return;
+        for (size_t k = refused.size(); k-- > 0;) {
+            in.At(refused[k]).Error("the record is left out");
+            v.erase(v.begin() + std::ptrdiff_t(refused[k]));
         }
     }
     static void Write(JsonOut out, const std::vector<X>& v, FieldOptions o) {
@@ -155,17 +190,21 @@ template <class K> struct KeyText {
     static bool FromText(const std::string& s, K& k) {
         if constexpr (std::is_enum_v<K>) {
             if (auto v = EnumFromName<K>(s)) return k = *v, true;
-            try {
-                return k = K(std::stoll(s)), true;
-            } catch (...) {
+            using U = std::underlying_type_t<K>;
+            U u{};
+            return KeyText<U>::FromText(s, u) ? (k = K(u), true) : false;
+        } else if constexpr (std::is_integral_v<K>) {
+            int64_t i = 0;
+            auto r = std::from_chars(s.data(), s.data() + s.size(), i);
+            if (r.ec != std::errc() || r.ptr != s.data() + s.size() || i < LowestOf<K>() || i > HighestOf<K>())
                 return false;
-            }
-        } else if constexpr (std::is_arithmetic_v<K>) {
-            try {
-                return k = K(std::stod(s)), true;
-            } catch (...) {
+            return k = K(i), true;
+        } else if constexpr (std::is_floating_point_v<K>) {
+            char* end = nullptr;
+            const double d = std::strtod(s.c_str(), &end);
+            if (s.empty() || end != s.c_str() + s.size() || !(std::fabs(d) <= double(std::numeric_limits<K>::max())))
                 return false;
-            }
+            return k = K(d), true;
         } else return k = K(s), true;
     }
 };

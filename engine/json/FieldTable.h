@@ -4,6 +4,7 @@
 //   static void Fields(engine::FieldTable<Coin>& t) { t.Add("itemValue", &Coin::itemValue); }
 #include "engine/json/JsonValue.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +14,14 @@ namespace engine {
 struct FieldOptions {
     bool excluded = false;   // read, never written
     bool enumNames = false;  // enums written by name instead of number
+    // The numbers a field accepts (each coordinate of a vector): a value outside is an error, like a wrong
+    // type, and the field keeps its value.
+    double min = -HUGE_VAL;
+    double max = HUGE_VAL;
 };
+
+// True when every number in `in` lies within the field's range; otherwise reports the first one outside.
+bool WithinRange(const JsonIn& in, const FieldOptions& options);
 
 template <class M, class = void> struct FieldCodec;  // Read(const JsonIn&, M&) and Write(JsonOut, const M&, opts)
 
@@ -28,7 +36,10 @@ public:
 
     template <class M, class C> FieldTable& Add(std::string name, M C::*member, FieldOptions options = {}) {
         static_assert(std::is_base_of_v<C, T>);
-        fields.push_back({std::move(name), [member](const JsonIn& in, T& obj) { FieldCodec<M>::Read(in, obj.*member); },
+        fields.push_back({std::move(name),
+                          [member, options](const JsonIn& in, T& obj) {
+                              if (WithinRange(in, options)) FieldCodec<M>::Read(in, obj.*member);
+                          },
                           [member, options](JsonOut out, const T& obj) { FieldCodec<M>::Write(out, obj.*member, options); },
                           options});
         return *this;
@@ -37,7 +48,8 @@ public:
     template <class M> FieldTable& AddProperty(std::string name, std::function<M(const T&)> get,
                                                std::function<void(T&, M)> set, FieldOptions options = {}) {
         fields.push_back({std::move(name),
-                          [get, set](const JsonIn& in, T& obj) {
+                          [get, set, options](const JsonIn& in, T& obj) {
+                              if (!WithinRange(in, options)) return;
                               M value = get(obj);
                               FieldCodec<M>::Read(in, value);
                               set(obj, std::move(value));
@@ -46,6 +58,18 @@ public:
                           options});
         return *this;
     }
+    // A rule the record as a whole must keep (a car needs wheels): broken, it is an error at the record.
+    FieldTable& Require(std::function<bool(const T&)> holds, std::string message) {
+        rules.push_back({std::move(holds), std::move(message)});
+        return *this;
+    }
+    // A record that must be whole: one that does not read cleanly is left out of the list holding it (one bad
+    // car does not become a car of defaults). Other records keep what could be read.
+    FieldTable& Strict() {
+        strict = true;
+        return *this;
+    }
+    bool IsStrict() const { return strict; }
     // Takes in the fields of a base class.
     template <class Base> FieldTable& Inherit() {
         static_assert(std::is_base_of_v<Base, T>);
@@ -74,6 +98,8 @@ public:
             else if (in.context().reportUnknownFields && !in.context().IsReservedKey(key))
                 value.Error("unknown field '" + key + "'");
         });
+        for (const Rule& rule : rules)
+            if (!rule.holds(obj)) in.Error(rule.message);
     }
     void Write(JsonOut out, const T& obj) const {
         out.MakeObject();
@@ -91,7 +117,13 @@ public:
     }
 
 private:
+    struct Rule {
+        std::function<bool(const T&)> holds;
+        std::string message;
+    };
     std::vector<Field> fields;
+    std::vector<Rule> rules;
+    bool strict = false;
 };
 
 template <class T, class = void> struct HasFields : std::false_type {};

@@ -28,7 +28,12 @@ public:
     int ErrorCount() const { return errors; }
     // A reference inside a document ("@Body/Wheel:WheelJoint2D[0]") is filled in once the whole tree exists.
     // Plain records have no objects: the base refuses.
-    virtual void DeferReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*));
+    void DeferReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*)) {
+        ++references;
+        OnReference(slot, std::move(reference), at, isType);
+    }
+    // How many reference slots were handed out: a container that did may no longer move its elements.
+    int ReferenceCount() const { return references; }
     // Keys a document uses for itself beside a record's fields ("type" of a component entry).
     virtual bool IsReservedKey(std::string_view /*key*/) const { return false; }
     // Assets handed over as they are when live objects are cloned (see WriteContext::StashAsset).
@@ -37,8 +42,12 @@ public:
     const std::string source;
     const bool reportUnknownFields;
 
+protected:
+    virtual void OnReference(ObjectId* slot, std::string reference, const JsonIn& at, bool (*isType)(Object*));
+
 private:
     int errors = 0;
+    int references = 0;
 };
 
 class JsonIn {
@@ -55,7 +64,9 @@ public:
 
     bool Bool() const;
     double Number() const;
-    int64_t Integer() const;
+    int64_t Integer() const;  // a number beyond the 64-bit range reads as the nearest end of it
+    // The number as an integer when it lies within [lo, hi] (fractions are cut towards zero).
+    bool IntegerWithin(int64_t lo, int64_t hi, int64_t& out) const;
     std::string String() const;
     size_t Size() const;                     // array elements or object members
     JsonIn At(size_t index) const;           // array element
@@ -117,7 +128,12 @@ private:
     std::unique_ptr<Json> json;
 };
 
-// Parses text, reporting a syntax error with its place; answers false on failure.
+// Arrays and objects deeper than this are refused when a document is parsed: real documents stay far
+// below, and a deep value would be copied and destroyed recursively.
+constexpr int kMaxJsonDepth = 200;
+
+// Parses text, reporting a syntax error, a number out of range or too deep a nesting with its place;
+// answers false on failure.
 bool ParseJson(std::string_view text, Json& out, const std::string& source);
 std::string DumpJson(const Json& value, int indent = -1);
 ObjectId ParseIdReference(std::string_view text);  // "#index:generation", or an empty id

@@ -38,10 +38,20 @@ template <> struct engine::EnumNames<engine::RigidbodySleepMode2D> {
 };
 
 namespace engine {
+namespace {
+// What a document may ask of the physics. Box2D is tuned for moving objects of 0.1 to 10 m; far outside,
+// its float sums overflow (a wheel of radius 3e38 has no finite inertia) or its springs explode.
+constexpr double kMaxMass = 1e6;
+constexpr FieldOptions kSize{.min = 0, .max = 1e4};       // metres
+constexpr FieldOptions kPlace{.min = -1e6, .max = 1e6};   // metres from the object
+constexpr FieldOptions kRate{.min = 0, .max = 1e4};
+constexpr FieldOptions kAngle{.min = -1e4, .max = 1e4};   // degrees
+constexpr FieldOptions kFrequency{.min = 0, .max = 30};  // Hz: above half the 60 Hz step a spring only shakes
+}  // namespace
 
 void PhysicsMaterial2D::Fields(FieldTable<PhysicsMaterial2D>& t) {
-    t.Add("name", &PhysicsMaterial2D::name).Add("friction", &PhysicsMaterial2D::friction);
-    t.Add("bounciness", &PhysicsMaterial2D::bounciness);
+    t.Add("name", &PhysicsMaterial2D::name).Add("friction", &PhysicsMaterial2D::friction, {.min = 0, .max = 1e3});
+    t.Add("bounciness", &PhysicsMaterial2D::bounciness, {.min = 0, .max = 10});
 }
 
 std::span<const std::string_view> PhysicsMaterial2D::Extensions() {
@@ -58,39 +68,42 @@ std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::LoadFile(const std::filesy
 }
 
 void Rigidbody2D::Fields(FieldTable<Rigidbody2D>& t) {
-    t.Add("bodyType", &Rigidbody2D::bodyType).Add("mass", &Rigidbody2D::mass).Add("useAutoMass", &Rigidbody2D::useAutoMass);
-    t.Add("gravityScale", &Rigidbody2D::gravityScale).Add("drag", &Rigidbody2D::drag);
-    t.Add("angularDrag", &Rigidbody2D::angularDrag).Add("constraints", &Rigidbody2D::constraints);
+    t.Add("bodyType", &Rigidbody2D::bodyType).Add("mass", &Rigidbody2D::mass, {.min = 0, .max = kMaxMass});
+    t.Add("useAutoMass", &Rigidbody2D::useAutoMass);
+    t.Add("gravityScale", &Rigidbody2D::gravityScale, {.min = -1e3, .max = 1e3}).Add("drag", &Rigidbody2D::drag, kRate);
+    t.Add("angularDrag", &Rigidbody2D::angularDrag, kRate).Add("constraints", &Rigidbody2D::constraints);
     t.Add("collisionDetectionMode", &Rigidbody2D::collisionDetectionMode).Add("sleepMode", &Rigidbody2D::sleepMode);
     t.Add("simulated", &Rigidbody2D::simulated);
 }
 
 void Collider2D::Fields(FieldTable<Collider2D>& t) {
-    t.Add("isTrigger", &Collider2D::isTrigger).Add("offset", &Collider2D::offset).Add("density", &Collider2D::density);
+    t.Add("isTrigger", &Collider2D::isTrigger).Add("offset", &Collider2D::offset, kPlace);
+    t.Add("density", &Collider2D::density, {.min = 0, .max = kMaxMass});
     t.Add("sharedMaterial", &Collider2D::sharedMaterial);
 }
-void BoxCollider2D::Fields(FieldTable<BoxCollider2D>& t) { t.Inherit<Collider2D>().Add("size", &BoxCollider2D::size); }
+void BoxCollider2D::Fields(FieldTable<BoxCollider2D>& t) { t.Inherit<Collider2D>().Add("size", &BoxCollider2D::size, kSize); }
 void CircleCollider2D::Fields(FieldTable<CircleCollider2D>& t) {
-    t.Inherit<Collider2D>().Add("radius", &CircleCollider2D::radius);
+    t.Inherit<Collider2D>().Add("radius", &CircleCollider2D::radius, kSize);
 }
-void EdgeCollider2D::Fields(FieldTable<EdgeCollider2D>& t) { t.Inherit<Collider2D>().Add("points", &EdgeCollider2D::points); }
+void EdgeCollider2D::Fields(FieldTable<EdgeCollider2D>& t) { t.Inherit<Collider2D>().Add("points", &EdgeCollider2D::points, kPlace); }
 void PolygonCollider2D::Fields(FieldTable<PolygonCollider2D>& t) {
-    t.Inherit<Collider2D>().Add("points", &PolygonCollider2D::points);
+    t.Inherit<Collider2D>().Add("points", &PolygonCollider2D::points, kPlace);
 }
 
 void JointMotor2D::Fields(FieldTable<JointMotor2D>& t) {
-    t.Add("motorSpeed", &JointMotor2D::motorSpeed).Add("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+    t.Add("motorSpeed", &JointMotor2D::motorSpeed, {.min = -1e6, .max = 1e6});
+    t.Add("maxMotorTorque", &JointMotor2D::maxMotorTorque, {.min = 0, .max = 1e9});
 }
 void JointSuspension2D::Fields(FieldTable<JointSuspension2D>& t) {
-    t.Add("dampingRatio", &JointSuspension2D::dampingRatio).Add("frequency", &JointSuspension2D::frequency);
-    t.Add("angle", &JointSuspension2D::angle);
+    t.Add("dampingRatio", &JointSuspension2D::dampingRatio, {.min = 0, .max = 100});
+    t.Add("frequency", &JointSuspension2D::frequency, kFrequency).Add("angle", &JointSuspension2D::angle, kAngle);
 }
 void JointAngleLimits2D::Fields(FieldTable<JointAngleLimits2D>& t) {
-    t.Add("min", &JointAngleLimits2D::min).Add("max", &JointAngleLimits2D::max);
+    t.Add("min", &JointAngleLimits2D::min, kAngle).Add("max", &JointAngleLimits2D::max, kAngle);
 }
 void Joint2D::Fields(FieldTable<Joint2D>& t) {
-    t.Add("connectedBody", &Joint2D::connectedBody).Add("anchor", &Joint2D::anchor);
-    t.Add("connectedAnchor", &Joint2D::connectedAnchor);
+    t.Add("connectedBody", &Joint2D::connectedBody).Add("anchor", &Joint2D::anchor, kPlace);
+    t.Add("connectedAnchor", &Joint2D::connectedAnchor, kPlace);
     t.Add("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
     t.Add("enableCollision", &Joint2D::enableCollision);
 }

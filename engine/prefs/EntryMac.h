@@ -1,6 +1,9 @@
 #pragma once
 // The secure store's MAC: HMAC-SHA512-256 over (key, type, value), keyed by a per-install secret kept in a
 // file readable by its owner only. The secret never leaves this object: it is not logged, copied or returned.
+// It proves a value was written by this install, not that it is the latest one: an older signed row copied
+// back reads as valid. Binding rows to a write counter would not help, since whoever can copy one row back
+// can copy the whole database (counter included) back too; only a copy kept off the device could tell.
 #include "engine/prefs/PrefsEntry.h"
 
 #include <array>

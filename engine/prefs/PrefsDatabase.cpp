@@ -187,10 +187,17 @@ std::optional<std::filesystem::path> MoveDatabaseAside(const std::filesystem::pa
     return aside;
 }
 
+// SQLite takes an empty file for a new database; ours never is one once opened (the write-ahead log mode is
+// written into its first page at once), so an empty file is a store that lost its contents.
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file) {
-    Attempt attempt = TryOpen(file);
+    Attempt attempt = IsEmptyFile(file) ? Attempt{nullptr, Failure::Corrupt, "the file is empty"} : TryOpen(file);
     if (attempt.failure == Failure::Corrupt) {
         const auto aside = MoveDatabaseAside(file);
         if (!aside) return nullptr;

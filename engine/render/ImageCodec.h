@@ -14,8 +14,9 @@ class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
     virtual bool DecodeBitmap(std::span<const uint8_t> bytes, Bitmap& out) = 0;  // PNG and friends
-    // Rasterises SVG text `width` pixels wide (0: its own size), keeping its aspect ratio.
-    virtual bool RasterizeSvg(std::string_view svg, int width, Bitmap& out) = 0;
+    // Rasterises SVG text to fit within `width` x `height` pixels, keeping its aspect ratio; a 0 leaves
+    // that side free (both 0: its own size).
+    virtual bool RasterizeSvg(std::string_view svg, int width, int height, Bitmap& out) = 0;
     virtual bool WritePng(const Bitmap& image, const std::filesystem::path& file) = 0;
 
     static void Install(std::shared_ptr<ImageCodec> codec);
@@ -26,7 +27,7 @@ public:
 class BlankImageCodec : public ImageCodec {
 public:
     bool DecodeBitmap(std::span<const uint8_t>, Bitmap& out) override { return Blank(out); }
-    bool RasterizeSvg(std::string_view, int, Bitmap& out) override { return Blank(out); }
+    bool RasterizeSvg(std::string_view, int, int, Bitmap& out) override { return Blank(out); }
     bool WritePng(const Bitmap&, const std::filesystem::path&) override { return false; }
 
 private:

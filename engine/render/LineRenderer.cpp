@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -30,12 +31,17 @@ void LineRenderer::SetPositions(std::vector<Vector3> positions) {
     ++pointsVersion;
 }
 
+namespace {
+constexpr float kMinTileAspect = 1.0f / 16;
+}  // namespace
+
 float LineRenderer::EffectiveTileLength() const {
     if (textureMode == LineTextureMode::Stretch) return 0;
     if (tileLength > 0) return tileLength;
     const Texture* t = material ? material->mainTexture.get() : nullptr;
     float aspect = t && t->height() > 0 ? float(t->width()) / float(t->height()) : 1;
-    return std::max(widthMultiplier * aspect, 1e-3f);
+    // A texture far taller than wide would cut the band into thousands of slivers per metre.
+    return std::max({widthMultiplier * std::max(aspect, kMinTileAspect), 1e-3f});
 }
 
 // Where the points stand in the world, and a stamp that changes when that does.

@@ -27,6 +27,8 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions);
     const std::vector<Vector3>& positions() const { return points; }
+    // World units along the line that one repeat of the texture covers; 0 when stretched once.
+    float EffectiveTileLength() const;
 
     Rect WorldBounds() const override;
     float Depth() const override;    // the first point's z in world space, else the object's
@@ -38,7 +40,6 @@ private:
     void Rebuild() const;
     Affine2D PointsToWorld() const;
     uint64_t PlacementVersion() const;
-    float EffectiveTileLength() const;
     std::vector<Vector3> points;
     uint64_t pointsVersion = 1;
     // A cache of the band built from the points (world positions, cut at tile edges).

@@ -4,9 +4,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
+// A clip edge in whole pixels, held far outside any screen but within int range (converting a larger float
+// is undefined, and so is the width of two edges near the int limits); a non-number clips everything.
+int PixelEdge(float v) {
+    constexpr float kFar = 1 << 28;
+    return std::isnan(v) ? 0 : int(std::clamp(v, -kFar, kFar));
+}
+}  // namespace
 
 Painter::Painter(RenderDevice& device, TextureCache& textures) : device_(device), textures(textures) {}
 
@@ -103,8 +112,8 @@ void Painter::DrawText(Font& font, std::string_view utf8, const TextSettings& se
 
 void Painter::PushClip(Rect r) {
     Vector2 p0 = ToDevice({r.x, r.y}), p1 = ToDevice({r.xMax(), r.yMax()});
-    int x0 = int(std::floor(std::min(p0.x, p1.x))), x1 = int(std::ceil(std::max(p0.x, p1.x)));
-    int y0 = int(std::floor(std::min(p0.y, p1.y))), y1 = int(std::ceil(std::max(p0.y, p1.y)));
+    int x0 = PixelEdge(std::floor(std::min(p0.x, p1.x))), x1 = PixelEdge(std::ceil(std::max(p0.x, p1.x)));
+    int y0 = PixelEdge(std::floor(std::min(p0.y, p1.y))), y1 = PixelEdge(std::ceil(std::max(p0.y, p1.y)));
     if (!clips.empty()) {
         const PixelRect& o = clips.back();
         x0 = std::max(x0, o.x);

@@ -1,12 +1,15 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SvgSize.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -29,6 +32,21 @@ void CloseFractionalEdges(Bitmap& image) {
     if (image.At(w - 1, h / 2)[3] != 255)
         for (int y = 0; y < h; ++y) std::memcpy(image.At(w - 1, y), image.At(w - 2, y), 4);
     if (image.At(w / 2, h - 1)[3] != 255) std::memcpy(image.At(0, h - 1), image.At(0, h - 2), size_t(w) * 4);
+}
+
+// A drawing declaring more pixels than a texture holds (30000 x 30000 asked SDL2_image for 3.5 GB) is
+// rasterised to fit the largest texture instead; one that fits at its own size. One that declares no size
+// at all would take the size of its shapes, which could be anything: it is refused.
+std::optional<int> SvgRasterLimit(std::string_view svg, const std::string& source) {
+    const std::optional<SvgSize> size = DeclaredSvgSize(svg);
+    if (!size) {
+        Log::Error("The SVG drawing {} declares no size (width and height, or a viewBox)", source);
+        return std::nullopt;
+    }
+    if (std::max(size->width, size->height) <= MaxTextureSize) return 0;
+    Log::Warning("The SVG drawing {} declares {} x {} pixels; it is drawn at most {} pixels", source, size->width,
+                 size->height, MaxTextureSize);
+    return MaxTextureSize;
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::string& out) {
@@ -90,8 +108,14 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svgText, const std::string
         Log::Error("No image decoder to load {}", source);
         return nullptr;
     }
+    if (svgText.empty()) {
+        Log::Error("The SVG drawing {} is empty", source);
+        return nullptr;
+    }
     Bitmap natural;
-    if (!codec->RasterizeSvg(svgText, 0, natural) || natural.empty()) {
+    const std::optional<int> limit = SvgRasterLimit(svgText, source);
+    if (!limit) return nullptr;
+    if (!codec->RasterizeSvg(svgText, *limit, *limit, natural) || natural.empty()) {
         Log::Error("Cannot read the SVG drawing {}", source);
         return nullptr;
     }
@@ -115,7 +139,10 @@ Bitmap Texture::PixelsAt(int level) const {
     Bitmap out;
     ImageCodec* codec = ImageCodec::Current();
     int w = std::max(1, int(std::lround(float(width_) * ScaleOf(level))));
-    if (!codec || !codec->RasterizeSvg(svg, w, out)) {
+    // The height bound is loose (a pixel over, within the largest texture), so it only bites on a drawing
+    // whose shape was capped at load.
+    int h = std::min(int(std::ceil(float(height_) * ScaleOf(level))) + 1, MaxTextureSize);
+    if (!codec || !codec->RasterizeSvg(svg, w, h, out)) {
         Log::Error("Cannot rasterise the drawing {} at {} pixels", path, w);
         return {};
     }

@@ -1,5 +1,6 @@
 #include "engine/render/TileGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -68,10 +69,30 @@ void Tiles(float lo, float hi, float& first, float& last) {
     last = std::max(first, std::ceil(hi) - 1);
 }
 
+// More tiles than this under one triangle is no texture anyone sees: it is stretched once over the
+// triangle instead. (Past 2^24 a float tile counter would not even advance.)
+constexpr double kMaxTilesPerTriangle = 4096;
+// Tile indices stay where a float still counts in whole steps (and a tile's coordinates keep a fraction).
+constexpr float kMaxTileIndex = 1 << 22;
+
+// The triangle with its texture spread once over it, for triangles too large (or not finite) to tile.
+void EmitStretched(const Poly& tri, float u0, float u1, float v0, float v1, Geometry& out) {
+    Poly stretched = tri;
+    auto unit = [](float c, float lo, float hi) { return hi > lo && std::isfinite(hi - lo) ? (c - lo) / (hi - lo) : 0.0f; };
+    for (Vertex& v : stretched) v.uv = {unit(v.uv.x, u0, u1), unit(v.uv.y, v0, v1)};
+    EmitPiece(stretched, 0, 0, out);
+}
+
 void SplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, Geometry& out) {
     Poly tri{a, b, c}, column, tmp, cell;
     float u0, u1, v0, v1, iFirst, iLast;
     Range(tri, 0, u0, u1);
+    Range(tri, 1, v0, v1);
+    for (const Vertex& v : tri)
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
+    const float far = std::max({std::fabs(u0), std::fabs(u1), std::fabs(v0), std::fabs(v1)});
+    if (!(far < kMaxTileIndex) || (double(u1) - double(u0) + 1) * (double(v1) - double(v0) + 1) > kMaxTilesPerTriangle)
+        return EmitStretched(tri, u0, u1, v0, v1, out);
     Tiles(u0, u1, iFirst, iLast);
     for (float i = iFirst; i <= iLast; ++i) {
         if (iFirst == iLast) column = tri;

@@ -60,6 +60,7 @@ void SdlMixer::DropExpired() {
 
 Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     if (auto it = decoded.find(clip->uid()); it != decoded.end()) return it->second.chunk;
+    if (undecodable.count(clip->uid())) return nullptr;
     if (decoded.size() > 64) DropExpired();
     Decoded d{clip};
     if (clip->encoding() == AudioClip::Encoding::None) {
@@ -70,10 +71,12 @@ Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
         d.chunk = Mix_QuickLoad_RAW(d.silence.data(), Uint32(d.silence.size()));
     } else {
         const auto& bytes = clip->bytes();
-        d.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        d.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     }
     if (!d.chunk) {
-        Log::Error("Cannot decode the sound {}: {}", clip->name(), Mix_GetError());
+        undecodable.insert(clip->uid());
+        Log::Error("Cannot decode the sound {}: {}", clip->path.empty() ? clip->name() : clip->path, Mix_GetError());
         return nullptr;
     }
     return decoded.emplace(clip->uid(), std::move(d)).first->second.chunk;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct Mix_Chunk;
@@ -42,6 +43,7 @@ private:
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
     void DropExpired();
     std::unordered_map<uint64_t, Decoded> decoded;  // by clip uid
+    std::unordered_set<uint64_t> undecodable;       // clips already reported: each is told once, not at every play
     std::unordered_map<VoiceId, Voice> voices;
     VoiceId next = 1;
     int channels = 32;

@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <limits>
 
 namespace velmora {
@@ -37,9 +39,10 @@ CarController* PreparedCar() {
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
+    // A car whose pose went non-finite has no distance to report; converting it to int would be undefined.
+    const std::string shown = std::isfinite(distance) ? fmt::format("{:.0f}", std::trunc(distance)) : "not a number";
     std::string text = level > 0 ? fmt::format("level: {}\n", level) : "";
-    text += fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", int(distance), coins, flips, fuel,
-                        ending);
+    text += fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", shown, coins, flips, fuel, ending);
     if (level > 0) {
         if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
         text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\n", stars, seconds, int(drawn));

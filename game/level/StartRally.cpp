@@ -15,10 +15,11 @@
 #include "game/core/Utilities.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/logging/LogManager.h"
-#include "game/garage/CarManager.h"
+#include "game/core/settings/FirebaseSettings.h"
 #include "game/core/settings/LevelInfo.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ScoreManager.h"
+#include "game/garage/CarManager.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/DriveHooks.h"
@@ -43,6 +44,14 @@ namespace {
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
+}
+
+// Says where the selection came from, so the record to fix can be found.
+void ReportNoSelectedCar() {
+    if (!CarManager::IsManagerActive()) return engine::Log::Error("StartRally: there is no selected car to drive (no car manager)");
+    engine::Log::Error("StartRally: there is no selected car to drive: the selected car Id {} has no usable record in "
+                       "the settings ({} /CarInfoList)",
+                       CarManager::Instance()->activeCarInfo.activeCarId, FirebaseSettings::RESOURCE_PATH);
 }
 
 GameManager* Game() { return GameManager::IsManagerActive() ? GameManager::Instance() : nullptr; }
@@ -87,7 +96,7 @@ void StartRally::Fields(engine::FieldTable<StartRally>& t) {
 void StartRally::Awake() {
     LogLevelStart();
     const CarInfo* selected = CarManager::IsManagerActive() ? CarManager::Instance()->GetSelectedCar() : nullptr;
-    if (!selected) return engine::Log::Error("StartRally: there is no selected car to drive");
+    if (!selected) return ReportNoSelectedCar();
     carInfo = *selected;
     ApplyMapGravity();
     CreateCar(carInfo);
@@ -112,7 +121,10 @@ void StartRally::ApplyMapGravity() const {
 
 void StartRally::CreateCar(const CarInfo& car) {
     engine::GameObject* made = engine::Instantiate("Prefabs/Cars/" + car.PrefabName);
-    if (!made) return engine::Log::Error("StartRally: the car '{}' has no template 'Prefabs/Cars/{}'", car.Name, car.PrefabName);
+    if (!made)
+        return engine::Log::Error("StartRally: the car record Id {} '{}' of the settings ({} /CarInfoList) names the "
+                                  "template 'Prefabs/Cars/{}', which could not be loaded",
+                                  car.Id, car.Name, FirebaseSettings::RESOURCE_PATH, car.PrefabName);
     MapType map = SelectedMap();
     if (size_t(map) < startPositions.size()) made->transform().SetPosition(startPositions[size_t(map)]);
     else engine::Log::Error("StartRally: no start position for the map {}", int(map));

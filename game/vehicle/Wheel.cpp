@@ -15,10 +15,10 @@ namespace velmora {
 
 void Wheel::Fields(engine::FieldTable<Wheel>& t) {
     t.Add("drive", &Wheel::drive)
-        .Add("frequency", &Wheel::frequency)
-        .Add("damping_ratio", &Wheel::damping_ratio)
-        .Add("trigger_additional_radius", &Wheel::trigger_additional_radius)
-        .Add("max_tor", &Wheel::max_tor)
+        .Add("frequency", &Wheel::frequency, {.min = 0, .max = 30})
+        .Add("damping_ratio", &Wheel::damping_ratio, {.min = 0, .max = 100})
+        .Add("trigger_additional_radius", &Wheel::trigger_additional_radius, {.min = 0, .max = 100})
+        .Add("max_tor", &Wheel::max_tor, {.min = 0, .max = 1e9})
         .Add("a", &Wheel::a);
 }
 

@@ -17,8 +17,8 @@ struct BoosterInfo {
 
     static void Fields(engine::FieldTable<BoosterInfo>& t) {
         t.Add("boosterType", &BoosterInfo::boosterType)
-            .Add("amount", &BoosterInfo::amount)
-            .Add("price", &BoosterInfo::price);
+            .Add("amount", &BoosterInfo::amount, {.min = 0, .max = 1e6})
+            .Add("price", &BoosterInfo::price, {.min = 0, .max = 1e9});
     }
 };
 

@@ -14,9 +14,10 @@ struct WheelSuspensionInfo {
     float Angle = 0;         // degrees; the suspension axis in the car's frame
 
     static void Fields(engine::FieldTable<WheelSuspensionInfo>& t) {
-        t.Add("DampingRatio", &WheelSuspensionInfo::DampingRatio)
-            .Add("Frequency", &WheelSuspensionInfo::Frequency)
-            .Add("Angle", &WheelSuspensionInfo::Angle);
+        // Above half the physics step rate (60 Hz) a spring only shakes the car apart.
+        t.Add("DampingRatio", &WheelSuspensionInfo::DampingRatio, {.min = 0, .max = 1})
+            .Add("Frequency", &WheelSuspensionInfo::Frequency, {.min = 0.01, .max = 30})
+            .Add("Angle", &WheelSuspensionInfo::Angle, {.min = -360, .max = 360});
     }
 };
 
@@ -25,7 +26,8 @@ struct WheelMotorInfo {
     int MotorForce = 0;  // the motor's maximum torque
 
     static void Fields(engine::FieldTable<WheelMotorInfo>& t) {
-        t.Add("MotorSpeed", &WheelMotorInfo::MotorSpeed).Add("MotorForce", &WheelMotorInfo::MotorForce);
+        t.Add("MotorSpeed", &WheelMotorInfo::MotorSpeed, {.min = -1e5, .max = 1e5})
+            .Add("MotorForce", &WheelMotorInfo::MotorForce, {.min = 0, .max = 1e6});
     }
 };
 
@@ -37,7 +39,7 @@ struct CarWheelInfo {
 
     static void Fields(engine::FieldTable<CarWheelInfo>& t) {
         t.Add("WheelType", &CarWheelInfo::WheelType)
-            .Add("Mass", &CarWheelInfo::Mass)
+            .Add("Mass", &CarWheelInfo::Mass, {.min = 0.01, .max = 1e4})
             .Add("SuspensionInfo", &CarWheelInfo::SuspensionInfo)
             .Add("MotorInfo", &CarWheelInfo::MotorInfo);
     }

@@ -13,9 +13,9 @@ struct Difficulty {
     Difficulty(float gapDist, float posY, float distToPrev) : GapDistance(gapDist), PositionY(posY), DistanceToPrev(distToPrev) {}
 
     static void Fields(engine::FieldTable<Difficulty>& t) {
-        t.Add("GapDistance", &Difficulty::GapDistance)
-            .Add("PositionY", &Difficulty::PositionY)
-            .Add("DistanceToPrev", &Difficulty::DistanceToPrev);
+        t.Add("GapDistance", &Difficulty::GapDistance, {.min = 0, .max = 1e4})
+            .Add("PositionY", &Difficulty::PositionY, {.min = -1e4, .max = 1e4})
+            .Add("DistanceToPrev", &Difficulty::DistanceToPrev, {.min = 0, .max = 1e5});
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
 #include "game/core/GameManager.h"
+#include "game/core/settings/VelmoraConstants.h"
 
 #include <algorithm>
 
@@ -82,10 +83,10 @@ void FirebaseSettings::Fields(engine::FieldTable<FirebaseSettings>& t) {
         .Add("MapInfoList", &S::MapInfoList)
         .Add("AnimatedObstacleList", &S::AnimatedObstacleList)
         .Add("DifficultyLevels", &S::DifficultyLevels)
-        .Add("VideoAdReward", &S::VideoAdReward)
-        .Add("LevelScoreBonus", &S::LevelScoreBonus)
-        .Add("ScoreBonusFactor", &S::ScoreBonusFactor)
-        .Add("InitialCoin", &S::InitialCoin)
+        .Add("VideoAdReward", &S::VideoAdReward, {.min = 0, .max = VelmoraConstants::COIN_MAX})
+        .Add("LevelScoreBonus", &S::LevelScoreBonus, {.min = 0, .max = 1e9})
+        .Add("ScoreBonusFactor", &S::ScoreBonusFactor, {.min = 0, .max = 1e6})
+        .Add("InitialCoin", &S::InitialCoin, {.min = 0, .max = VelmoraConstants::COIN_MAX})
         .Add("ABTestParameters", &S::ABTestParameters)
         .Add("Links", &S::Links)
         .Add("Services", &S::Services);

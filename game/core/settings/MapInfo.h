@@ -21,10 +21,10 @@ struct MapInfo {
         t.Add("order", &MapInfo::order)
             .Add("mapType", &MapInfo::mapType)
             .Add("title", &MapInfo::title)
-            .Add("gravity", &MapInfo::gravity)
-            .Add("price", &MapInfo::price)
-            .Add("photoFinishDistance", &MapInfo::photoFinishDistance)
-            .Add("levelRequirement", &MapInfo::levelRequirement);
+            .Add("gravity", &MapInfo::gravity, {.min = 0, .max = 100})
+            .Add("price", &MapInfo::price, {.min = 0, .max = 1e9})
+            .Add("photoFinishDistance", &MapInfo::photoFinishDistance, {.min = 0, .max = 1e7})
+            .Add("levelRequirement", &MapInfo::levelRequirement, {.min = 0, .max = 1e6});
     }
 };
 

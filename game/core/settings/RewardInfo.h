@@ -1,6 +1,7 @@
 #pragma once
 // Coins paid along the road and by the daily bonus ladder.
 #include "engine/json/FieldTable.h"
+#include "game/core/settings/VelmoraConstants.h"
 
 namespace velmora {
 
@@ -10,7 +11,8 @@ struct CoinReward {
     int Amount = 0;
 
     static void Fields(engine::FieldTable<CoinReward>& t) {
-        t.Add("Id", &CoinReward::Id).Add("Distance", &CoinReward::Distance).Add("Amount", &CoinReward::Amount);
+        t.Add("Id", &CoinReward::Id).Add("Distance", &CoinReward::Distance, {.min = 0, .max = 1e7})
+            .Add("Amount", &CoinReward::Amount, {.min = 0, .max = VelmoraConstants::COIN_MAX});
     }
 };
 
@@ -19,7 +21,7 @@ struct DailyBonusInfo {
     int Amount = 0;
 
     static void Fields(engine::FieldTable<DailyBonusInfo>& t) {
-        t.Add("Day", &DailyBonusInfo::Day).Add("Amount", &DailyBonusInfo::Amount);
+        t.Add("Day", &DailyBonusInfo::Day).Add("Amount", &DailyBonusInfo::Amount, {.min = 0, .max = VelmoraConstants::COIN_MAX});
     }
 };
 

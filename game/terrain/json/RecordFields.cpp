@@ -35,29 +35,34 @@ engine::AnimationCurve curve_of(const std::vector<CurveKey>& keys) {
     for (const CurveKey& k : keys) frames.push_back({k.time, k.value, k.inTangent, k.outTangent});
     return engine::AnimationCurve(std::move(frames));
 }
+
+// Far beyond any level: a block or mesh past these would be cut into millions of texture tiles.
+constexpr engine::FieldOptions kPlace{.min = -1e5, .max = 1e5};  // metres
+constexpr engine::FieldOptions kLength{.min = 0, .max = 1e4};    // metres
 }  // namespace
 
 void Seed::Fields(engine::FieldTable<Seed>& t) { t.Add("value", &Seed::value).Add("type", &Seed::type); }
 
 void NoiseSample::Fields(engine::FieldTable<NoiseSample>& t) {
     t.Add("seed", &NoiseSample::seed);
-    t.AddProperty<float>("amplitude", &NoiseSample::amplitude, &NoiseSample::set_amplitude);
-    t.AddProperty<float>("length", &NoiseSample::length, &NoiseSample::set_length);
+    t.AddProperty<float>("amplitude", &NoiseSample::amplitude, &NoiseSample::set_amplitude, kPlace);
+    t.AddProperty<float>("length", &NoiseSample::length, &NoiseSample::set_length, {.min = 0, .max = 1e6});
     t.AddProperty<float>("smoothnes", &NoiseSample::smoothnes, &NoiseSample::set_smoothnes);
     t.Add("offset", &NoiseSample::offset);
 }
 
 void NoiseList::Fields(engine::FieldTable<NoiseList>& t) {
-    t.Add("samples", &NoiseList::samples).Add("slope", &NoiseList::slope);
+    t.Add("samples", &NoiseList::samples).Add("slope", &NoiseList::slope, {.min = -100, .max = 100});
 }
 
 void CustomBlockObject::Fields(engine::FieldTable<CustomBlockObject>& t) {
-    t.Add("prefab", &CustomBlockObject::prefab).Add("position", &CustomBlockObject::position);
+    t.Add("prefab", &CustomBlockObject::prefab).Add("position", &CustomBlockObject::position, kPlace);
 }
 
 void CustomBlock::Fields(engine::FieldTable<CustomBlock>& t) {
-    t.Add("vs", &CustomBlock::vs).Add("vs0", &CustomBlock::vs0).Add("vs1", &CustomBlock::vs1);
-    t.Add("modes", &CustomBlock::modes).Add("segments", &CustomBlock::segments).Add("type", &CustomBlock::type);
+    t.Add("vs", &CustomBlock::vs, kPlace).Add("vs0", &CustomBlock::vs0, kPlace).Add("vs1", &CustomBlock::vs1, kPlace);
+    t.Add("modes", &CustomBlock::modes).Add("segments", &CustomBlock::segments, {.max = 1e4});
+    t.Add("type", &CustomBlock::type);
     t.Add("override_height", &CustomBlock::override_height).Add("insert_layer", &CustomBlock::insert_layer);
     t.AddProperty<std::vector<CurveKey>>(
         "blend_curve", [](const CustomBlock& b) { return keys_of(b.blend_curve); },
@@ -104,9 +109,9 @@ void MeshGenerator::Fields(engine::FieldTable<MeshGenerator>& t) {
     t.Add("mapping", &MeshGenerator::mapping).Add("name", &MeshGenerator::name).Add("type", &MeshGenerator::type);
     t.Add("material", &MeshGenerator::material).Add("collider_type", &MeshGenerator::collider_type);
     t.Add("collider_material", &MeshGenerator::collider_material);
-    t.Add("tag", &MeshGenerator::tag).Add("layer", &MeshGenerator::layer).Add("offset", &MeshGenerator::offset);
-    t.Add("tile_size", &MeshGenerator::tile_size).Add("thickness", &MeshGenerator::thickness);
-    t.Add("gap", &MeshGenerator::gap);
+    t.Add("tag", &MeshGenerator::tag).Add("layer", &MeshGenerator::layer);
+    t.Add("offset", &MeshGenerator::offset, kPlace).Add("tile_size", &MeshGenerator::tile_size, {.min = 1e-3, .max = 1e4});
+    t.Add("thickness", &MeshGenerator::thickness, kLength).Add("gap", &MeshGenerator::gap, kPlace);
 }
 
 void MeshStructure::Fields(engine::FieldTable<MeshStructure>& t) { t.Add("meshes", &MeshStructure::meshes); }

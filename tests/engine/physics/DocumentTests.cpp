@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace physics_test {
@@ -56,6 +57,29 @@ TEST_F(PhysicsDocumentTest, APrefabBuildsBodiesCollidersMaterialsAndJoints) {
     StepSeconds(3);
     EXPECT_GT(cart->transform().position().x, 1.0f) << "the motors drove the cart right";
     EXPECT_GT(cart->transform().position().y, 0.2f) << "it rests on the ground";
+}
+
+// A wheel of radius 3e38 aborted Box2D (no finite inertia); a 1e30 Hz spring made the pose non-finite.
+// Both are refused where they are written, the cart keeps its defaults there, and it still drives.
+TEST_F(PhysicsDocumentTest, NumbersBeyondWhatThePhysicsCanTakeAreRefusedWithTheirPlace) {
+    std::ifstream in(resources.path() / "Prefabs/Cart.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("\"radius\": 0.3"), 13, "\"radius\": 3e38");
+    text.replace(text.find("\"frequency\": 4"), 14, "\"frequency\": 1e30");
+    text.replace(text.find("\"mass\": 4"), 9, "\"mass\": -5");
+    Write("Prefabs/Wild.json", text);
+    GameObject* ground = GameObject::Create("ground");
+    const std::vector<Vector2> flat{{-20, 0}, {20, 0}};
+    ground->AddComponent<EdgeCollider2D>()->SetPoints(flat);
+    GameObject* cart = Instantiate("Prefabs/Wild");
+    ASSERT_NE(cart, nullptr);
+    EXPECT_TRUE(log.Contains("Wild.json at /children/0/components/1/radius: 3e+38 is out of range", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Wild.json at /components/2/suspension/frequency: 1e+30 is out of range", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Wild.json at /components/0/mass: -5 is out of range", LogLevel::Error));
+    Step(120);
+    const Vector3 p = cart->transform().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_GT(p.y, -1) << "still standing on the ground";
 }
 
 }  // namespace

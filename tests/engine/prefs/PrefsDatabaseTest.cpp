@@ -48,6 +48,7 @@ const Damage kDamages[] = {
          bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100));
          t.WriteFile(t.DatabaseFile(), bytes);
      }},
+    {"TruncatedToNothing", [](PrefsFixture& t) { t.WriteFile(t.DatabaseFile(), ""); }},  // read as a new store
     {"TableMissing", [](PrefsFixture& t) { t.EditDatabase("DROP TABLE secure_prefs"); }},
     {"ColumnMissing",
      [](PrefsFixture& t) {

@@ -14,6 +14,9 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessDisplay.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 
 using namespace engine;
@@ -103,6 +106,53 @@ TEST_F(DisplayTest, SdlMixerPlaysAndStops) {
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     AudioModule::Get().SetMixer(nullptr);
+}
+
+// A full disk cut the file short while the log said "Screenshot saved". The file limit stands in for it.
+TEST_F(DisplayTest, AScreenshotThatCannotBeWrittenWholeIsReportedAndLeavesNoFile) {
+    DisplayOptions options;
+    options.width = 64;
+    options.height = 48;
+    options.headless = true;
+    options.audio = false;
+    auto display = Display::Open(options);
+    ASSERT_TRUE(display);
+    display->Attach(*engine);
+    velmora_test::BuildTestScene(RENDER_TEST_DATA);
+    engine->Frame(1.0 / 60.0);
+    const auto file = dataDir.path() / "shot.png";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 40;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = display->Screenshot(file);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(log.Contains("Cannot write " + file.string(), LogLevel::Error));
+    EXPECT_TRUE(log.Contains("could not be written", LogLevel::Error));
+    EXPECT_FALSE(log.Contains("Screenshot saved"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    EXPECT_TRUE(display->Screenshot(file)) << "with room again it is written";
+    EXPECT_GT(std::filesystem::file_size(file), 40u);
+}
+
+// A sound SDL_mixer cannot decode was reported at every play, by its bare name.
+TEST_F(DisplayTest, ASoundThatCannotBeDecodedIsReportedOnceWithItsPath) {
+    auto mixer = SdlMixer::Open();
+    if (!mixer) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                0x34, 0x12, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0,  // format 0x1234
+                                'd', 'a', 't', 'a', 4, 0, 0, 0, 1, 2, 3, 4};
+    auto clip = AudioClip::FromBytes(wav, "Broken.wav");
+    ASSERT_TRUE(clip);
+    clip->path = "Audio/Effects/Broken";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(mixer->Play(clip, 1, false), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("Cannot decode the sound Audio/Effects/Broken", LogLevel::Error));
 }
 
 }  // namespace

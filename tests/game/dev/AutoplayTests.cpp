@@ -122,5 +122,18 @@ TEST(AutoplayReportTest, ALevelDriveReportsItsLevelEndingStarsAndTime) {
 INSTANTIATE_TEST_SUITE_P(EveryCar, AutoplayTest, ::testing::ValuesIn(kCars),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// A car whose pose went non-finite printed "distance: -2147483648" (a float to int conversion out of range).
+TEST(AutoplayReportTest, ADistanceThatIsNoNumberOrHugeIsPrintedAsWhatItIs) {
+    const std::pair<float, const char*> cases[] = {{NAN, "distance: not a number\n"},
+                                                   {INFINITY, "distance: not a number\n"},
+                                                   {3e38f, "distance: 300000000549775575777803994281145270272\n"},
+                                                   {812.7f, "distance: 812\n"}};
+    for (const auto& [distance, shown] : cases) {
+        velmora::AutoplayReport report;
+        report.distance = distance;
+        EXPECT_NE(report.Summary().find(shown), std::string::npos) << report.Summary();
+    }
+}
+
 }  // namespace
 }  // namespace dev_test

@@ -59,8 +59,26 @@ TEST_F(StartRallyTest, ASelectionNoLongerOfferedStartsNoCarAndSaysWhy) {
     ASSERT_NE(rally, nullptr);
     EXPECT_FALSE(rally->carController);
     EXPECT_TRUE(engine->FindObjectsOfType<CarController>().empty());
-    EXPECT_TRUE(log.Contains("StartRally: there is no selected car to drive", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("StartRally: there is no selected car to drive: the selected car Id 99 has no usable "
+                             "record in the settings (Json/Settings /CarInfoList)",
+                             engine::LogLevel::Error));
     EXPECT_EQ(recorder->Count("LevelStarted_Endless"), 1);
+}
+
+// The engine only knows a resource was missing; the settings' record that named it is what to fix.
+TEST_F(StartRallyTest, ACarWhoseTemplateIsMissingNamesItsSettingsRecord) {
+    CarManager* cars = StartCars([](FirebaseSettings& s) {
+        for (CarInfo& car : s.CarInfoList)
+            if (car.Id == 15) car.PrefabName = "NoSuchCar";
+    });
+    cars->SelectCar(ActiveCarInfo{.activeCarId = 15});
+    StartRally* rally = OpenGameScene();
+    ASSERT_NE(rally, nullptr);
+    EXPECT_FALSE(rally->carController);
+    EXPECT_TRUE(log.Contains("Resource not found: Prefabs/Cars/NoSuchCar", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("StartRally: the car record Id 15 'Tank' of the settings (Json/Settings /CarInfoList) "
+                             "names the template 'Prefabs/Cars/NoSuchCar', which could not be loaded",
+                             engine::LogLevel::Error));
 }
 
 TEST_F(StartRallyTest, TheStartEventNamesTheLevelOrElseTheMap) {

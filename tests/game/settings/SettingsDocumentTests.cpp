@@ -142,4 +142,62 @@ TEST_F(BrokenSettingsTest, AMemberOfTheWrongKindIsLoggedAndTheRestLoads) {
     EXPECT_TRUE(log.Contains("/InitialCoin", LogLevel::Error));
 }
 
+// A car record as the settings hold one, with one member replaced.
+std::string Car(int id, const std::string& member = "") {
+    std::string car = "{\"Id\": " + std::to_string(id) + R"(, "Name": "Car)" + std::to_string(id) +
+                      R"(", "Mass": 5, "FuelCapacity": 30, "FuelConsumption": 20, "Wheels": [
+        {"WheelType": "Front", "Mass": 1, "SuspensionInfo": {"Frequency": 3, "DampingRatio": 0.5}},
+        {"WheelType": "Back", "Mass": 1}])";
+    return car + (member.empty() ? "" : ", " + member) + "}";
+}
+
+struct OutOfRange {
+    const char* what;
+    std::string member;   // replaces the car's own
+    std::string message;  // the error naming its place
+};
+
+// Each was accepted without a word: a car that cannot drive, a tank that wraps or empties at once.
+TEST_F(BrokenSettingsTest, ACarOutOfRangeIsLeftOutWithItsPlaceNamed) {
+    const OutOfRange cases[] = {
+        {"a tank past an int", R"("FuelCapacity": 2147483648)", "at /CarInfoList/1/FuelCapacity: 2147483648 is out of range (allowed: 1 to 1000000)"},
+        {"no mass", R"("Mass": 0)", "at /CarInfoList/1/Mass: 0 is out of range (allowed: 0.01 to 10000)"},
+        {"a negative mass", R"("Mass": -5)", "at /CarInfoList/1/Mass: -5 is out of range"},
+        {"no wheels", R"("Wheels": [])", "at /CarInfoList/1: a car needs a front and a back wheel"},
+        {"a tank empty at 1 m", R"("FuelConsumption": 0)", "at /CarInfoList/1/FuelConsumption: 0 is out of range"},
+        {"a spring of 1e30 Hz", R"("Wheels": [{"WheelType": "Front", "SuspensionInfo": {"Frequency": 1e30}}, {"WheelType": "Back"}])",
+         "at /CarInfoList/1/Wheels/0/SuspensionInfo/Frequency: 1e+30 is out of range (allowed: 0.01 to 30)"},
+    };
+    for (const OutOfRange& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        Write(R"({"CarInfoList": [)" + Car(1) + ", " + Car(2, c.member) + ", " + Car(3) + "]}");
+        engine::Resources::UnloadUnusedAssets();
+        SettingsLoadResult result = FirebaseSettings::Load();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(log.Contains("Json/Settings " + c.message, LogLevel::Error));
+        EXPECT_TRUE(log.Contains("Json/Settings at /CarInfoList/1: the record is left out", LogLevel::Error));
+        ASSERT_EQ(result.settings->CarInfoList.size(), 2u) << "the other cars stay";
+        EXPECT_EQ(result.settings->CarInfoList[1].Id, 3);
+    }
+}
+
+TEST_F(BrokenSettingsTest, NumbersOutOfRangeAreLoggedWithTheirPlace) {
+    Write(R"({"InitialCoin": 1e20, "VideoAdReward": 5})");
+    SettingsLoadResult result = FirebaseSettings::Load();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.settings->InitialCoin, 0) << "the value stays as if the member were missing";
+    EXPECT_EQ(result.settings->VideoAdReward, 5);
+    EXPECT_TRUE(log.Contains("Json/Settings at /InitialCoin: 1e+20 is out of range (allowed: 0 to 999999)", LogLevel::Error));
+}
+
+// This stopped start-up for good on the loading screen, naming neither file nor place.
+TEST_F(BrokenSettingsTest, ANumberBeyondADoubleIsAMalformedDocumentWithItsLine) {
+    Write("{\"VideoAdReward\": 5,\n \"InitialCoin\": 1e400}");
+    SettingsLoadResult result = FirebaseSettings::Load();
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(log.Contains("Json/Settings: malformed JSON", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("number overflow parsing '1e400' at line 2", LogLevel::Error));
+}
+
 }  // namespace

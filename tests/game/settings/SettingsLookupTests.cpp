@@ -93,7 +93,8 @@ TEST_F(SettingsLookupTest, PriceAndDiscountFollowTheirTwoRules) {
 
 TEST_F(SettingsLookupTest, CarRatingsWheelsAndExhaust) {
     FirebaseSettings s = Parsed(R"({"CarInfoList": [{"Id": 4, "Power": 75, "Speed": 60, "FuelCapacity": 30,
-        "Suspension": 45, "Wheels": [{"WheelType": "Back", "Mass": 2}, {"WheelType": 1, "Mass": 3}],
+        "Suspension": 45, "Mass": 5, "FuelConsumption": 20,
+        "Wheels": [{"WheelType": "Back", "Mass": 2}, {"WheelType": 1, "Mass": 3}, {"WheelType": "Front", "Mass": 4}],
         "ColorList": [{"ColorType": "Turquoise", "ColorInfo": {"Hue": 40, "Saturation": 1, "Brightness": 0.5}}]}]})");
     const CarInfo& car = s.CarInfoList.at(0);
     EXPECT_EQ(car.GetCarInfoBarValue(CarInfoBarType::Power), 75);
@@ -104,7 +105,7 @@ TEST_F(SettingsLookupTest, CarRatingsWheelsAndExhaust) {
     EXPECT_FLOAT_EQ(car.GetExhaustRate(), 0.75f);
     ASSERT_NE(car.GetWheel(CarWheelType::Back), nullptr);
     EXPECT_FLOAT_EQ(car.GetWheel(CarWheelType::Back)->Mass, 2) << "first of its kind";
-    EXPECT_EQ(car.GetWheel(CarWheelType::Front), nullptr);
+    EXPECT_EQ(CarInfo{}.GetWheel(CarWheelType::Front), nullptr);
     EXPECT_EQ(car.ColorList.at(0).ColorType, ColorType::Turquoise);
     EXPECT_FLOAT_EQ(car.ColorList.at(0).ColorInfo.Brightness, 0.5f);
 }

@@ -94,6 +94,22 @@ TEST_F(BadDocuments, FaultsAreReportedWithFileAndPlaceAndTheRestLoads) {
     EXPECT_TRUE(log.Contains("unknown value 'sideways'", engine::LogLevel::Error));
 }
 
+// Each of these hung the first frame, cutting one triangle into billions of texture tiles.
+TEST_F(BadDocuments, SizesBeyondAnyLevelAreRefusedWithTheirPlace) {
+    write("Meshes/Thick.json", R"({"meshes": [{"name": "Ground", "thickness": 4294967296, "tile_size": 2}]})");
+    write("Blocks/Far.json", R"({"vs": [[0, 0, 0], [9.2e18, 0, 0], [15, 3, 0], [24, 3, 0]], "segments": 8})");
+    auto thick = engine::Resources::Load<MeshStructure>("Meshes/Thick");
+    ASSERT_NE(thick, nullptr);
+    ASSERT_EQ(thick->meshes.size(), 1u);
+    EXPECT_FLOAT_EQ(thick->meshes[0].thickness, 1) << "the default stays";
+    EXPECT_TRUE(log.Contains("Thick.json at /meshes/0/thickness: 4294967296 is out of range (allowed: 0 to 10000)",
+                             engine::LogLevel::Error));
+    auto far = engine::Resources::Load<CustomBlock>("Blocks/Far");
+    ASSERT_NE(far, nullptr);
+    EXPECT_TRUE(log.Contains("Far.json at /vs/1/0: 9.2e+18 is out of range (allowed: -100000 to 100000)",
+                             engine::LogLevel::Error));
+}
+
 TEST_F(BadDocuments, ATerrainWithMissingPartsLoadsAndSaysWhat) {
     write("Prefabs/T.json", R"({"components": [{"type": "Hillforge", "blocks_total": 1, "segments": -3,
         "block_size": 0, "master_seed": {"value": 5}, "noise_list": "Noise/None",
