@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Safe to run again: it asks apt only for
-# what is missing.
+# Installs the Debian packages the build and the tests need, and any named after it
+# (scripts/install-deps.sh [PACKAGE...]). Safe to run again: it asks apt only for what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev  # the fuzz targets: libFuzzer with address and undefined-behaviour sanitizers
   xvfb xauth  # a real window without a screen: xvfb-run scripts/play.sh, the windowed render benchmark
+  "$@"
 )
 
 missing=()
