@@ -35,10 +35,11 @@ int main(int argc, char** argv) {
     options.headless = false;
     uint32_t seed = 0;
     bool autoplay = false;
-    std::string dataDir, resourceDir, screenshot, car;
+    std::string dataDir, resourceDir, screenshot, car, endless;
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--car", car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
+    cli.add_option("--endless", endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)");
     cli.add_option("--frames", options.frames, "Frames to run (headless: 1/60 s each)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
@@ -56,7 +57,10 @@ int main(int argc, char** argv) {
     engine::Application app(options);
     velmora::PrepareGame(app);
     engine::Ref<velmora::AutoplaySession> session = autoplay ? velmora::AutoplaySession::Begin() : nullptr;
-    if (session) session->carName = car;
+    if (session) {
+        session->carName = car;
+        session->endlessMap = endless;
+    }
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);
     fmt::print("frames: {}\nscene: {}\ngame time: {:.2f} s\n", frames, app.engine().ActiveSceneName(),

@@ -1,4 +1,5 @@
 #include "game/core/GameComponents.h"
+#include "game/endless/EndlessComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/core/CheckPool.h"
@@ -129,6 +130,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<FollowTarget>("FollowTarget");
     ComponentTypes::Register<CameraSizeSetter>("CameraSizeSetter");
     ComponentTypes::Register<FollowTransform>("FollowTransform");
+    RegisterEndlessComponents();
 }
 
 }  // namespace velmora

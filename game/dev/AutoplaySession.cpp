@@ -1,7 +1,11 @@
 #include "game/dev/AutoplaySession.h"
 
 #include "engine/core/Engine.h"
+#include "engine/json/EnumNames.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/ScoreData.h"
 #include "game/core/InitializeGame.h"
 #include "game/core/managers/CarManager.h"
 #include "game/core/settings/VelmoraConstants.h"
@@ -31,8 +35,10 @@ CarController* PreparedCar() {
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
-    return fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", int(distance), coins, flips, fuel,
-                       ending);
+    std::string mapLine = map.empty() ? "" : fmt::format("map: {}\n", map);
+    std::string bestLine = map.empty() ? "" : fmt::format("best: {}\n", int(best));
+    return fmt::format("{}distance: {}\n{}coins: {}\nflips: {}\nfuel: {}\nending: {}\n", mapLine, int(distance), bestLine,
+                       coins, flips, fuel, ending);
 }
 
 AutoplaySession* AutoplaySession::Begin() {
@@ -45,6 +51,7 @@ engine::Routine AutoplaySession::Run() {
     if (openGameScene) {
         co_await engine::Wait::Until(StartUpDone);
         SelectNamedCar();
+        SelectEndlessMap();
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     }
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
@@ -58,6 +65,7 @@ engine::Routine AutoplaySession::Run() {
         if (report.ending != "driving") break;
         co_await engine::Wait::NextFrame();
     }
+    if (auto score = DataManager::Instance()->GetData<ScoreData>()) report.best = score->GetScoreData(GameManager::Instance()->mapType).maxDistance;
     engine::Engine::Current().Quit();
 }
 
@@ -69,8 +77,19 @@ void AutoplaySession::SelectNamedCar() const {
     engine::Log::Error("Autoplay: no offered car is named '{}'; the selected car drives", carName);
 }
 
+// Selecting the map as the map screen does: the map's gravity holds for the drive.
+void AutoplaySession::SelectEndlessMap() {
+    if (endlessMap.empty()) return;
+    std::optional<MapType> map = engine::EnumFromName<MapType>(endlessMap);
+    if (!map) return engine::Log::Error("Autoplay: there is no map named '{}'; the stored map is driven", endlessMap);
+    GameManager* game = GameManager::Instance();
+    game->SelectMap(*map);
+    if (const MapInfo* info = game->GetMapInfo(*map)) engine::PhysicsWorld::Get().SetGravity({0, -info->gravity});
+    report.map = endlessMap;
+}
+
 void AutoplaySession::Observe(CarController& c, float finishX) {
-    report.distance = c.GetDistance();
+    report.distance = c.ScoreDistance();
     report.coins = c.GetCollectedCoins();
     if (!flips) flips = c.GetComponent<CarFlipController>();
     if (CarFlipController* counter = flips.Get()) report.flips = counter->GetFlipCount();

@@ -13,7 +13,9 @@ class CarController;
 class CarFlipController;
 
 struct AutoplayReport {
+    std::string map;  // set for an endless run
     float distance = 0;
+    float best = 0;  // the map's best distance, after the run
     int coins = 0;
     int flips = 0;
     int fuel = 0;
@@ -28,6 +30,7 @@ public:
     AutoplayReport report;
     bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
     std::string carName;        // a car's PrefabName to select before the drive; empty: the stored selection
+    std::string endlessMap;     // a map's name: an endless run on it; empty: the stored selection
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();
@@ -37,6 +40,7 @@ public:
 private:
     engine::Routine Run();
     void SelectNamedCar() const;
+    void SelectEndlessMap();
     void Observe(CarController& car, float finishX);
 
     engine::Ref<CarController> car;

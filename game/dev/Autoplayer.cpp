@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
+#include "game/endless/ObstacleController.h"
+#include "game/level/InventoryItemController.h"
 #include "game/vehicle/CarController.h"
 
 #include <algorithm>
@@ -21,7 +23,12 @@ constexpr float kAheadOfWheel = 0.25f;  // strokes start this far in front of th
 constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
 constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
-constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
+constexpr int kLookEveryFrames = 4;
+constexpr float kGateMargin = 1.0f;     // a gate's lower block is cleared this far before and after it
+constexpr float kGateClearance = 0.3f;  // and this high above its top
+constexpr float kUnderFuel = 1.0f;      // a road to a fuel can passes this far below it
+constexpr float kFuelReach = 0.6f;      // over this much on either side
+constexpr float kFuelLead = 3.0f;       // a can closer than this to where the stroke starts is out of reach     // an idle finger looks for road to draw this often, as a player would
 
 }  // namespace
 
@@ -104,8 +111,39 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
+    MarkGates(samples);
+    MarkFuel(samples);
     RoadPlan plan = planner.Plan(samples, start.y);
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
+}
+
+// A gate's lower block is to be driven over, at the highest it reaches while it moves, with the wheels'
+// width to spare on either side.
+void Autoplayer::MarkGates(std::vector<GroundSample>& samples) const {
+    if (samples.empty()) return;
+    for (ObstacleController* gate : engine::Engine::Current().FindObjectsOfType<ObstacleController>()) {
+        float x = gate->transform().position().x, reach = gate->HalfWidth() + kGateMargin;
+        if (x + reach < samples.front().x || x - reach > samples.back().x) continue;
+        float floor = gate->HighestOpeningBottom() + kGateClearance;
+        for (GroundSample& sample : samples)
+            if (std::abs(sample.x - x) <= reach) sample.clearAbove = std::max(sample.clearAbove.value_or(floor), floor);
+    }
+}
+
+// A player low on fuel draws up to a fuel can in reach: the road passes just under it, so the car runs
+// through it.
+void Autoplayer::MarkFuel(std::vector<GroundSample>& samples) const {
+    if (samples.empty()) return;
+    for (InventoryItemController* can : engine::Engine::Current().FindObjectsOfType<InventoryItemController>()) {
+        if (can->itemType != InventoryItemType::Fuel || can->isCollected) continue;
+        engine::Vector3 at = can->transform().position();
+        if (at.x < samples.front().x + kFuelLead || at.x > samples.back().x) continue;
+        for (GroundSample& sample : samples) {
+            if (std::abs(sample.x - at.x) > kFuelReach) continue;
+            if (sample.height && *sample.height > at.y - kUnderFuel) continue;  // on or below the ground: driven through anyway
+            sample.clearAbove = std::max(sample.clearAbove.value_or(at.y - kUnderFuel), at.y - kUnderFuel);
+        }
+    }
 }
 
 PlannedStroke Autoplayer::ContinueFrom(engine::Vector2 last) {

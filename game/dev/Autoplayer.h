@@ -47,6 +47,8 @@ private:
     float FallenTo(const CarPose& pose, float x) const;
     PlannedStroke PlanFrom(engine::Vector2 start, const engine::Camera& camera);
     PlannedStroke ContinueFrom(engine::Vector2 last);
+    void MarkGates(std::vector<GroundSample>& samples) const;
+    void MarkFuel(std::vector<GroundSample>& samples) const;
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
     std::unique_ptr<StrokeDriver> driver;

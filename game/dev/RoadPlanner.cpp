@@ -22,6 +22,12 @@ const GroundSample& Nearest(const std::vector<GroundSample>& samples, float x) {
     return samples[size_t(std::clamp(i, 0L, long(samples.size() - 1)))];
 }
 
+// The lowest the road may lie at a sample: on its ground and above what it must clear.
+std::optional<float> Floor(const GroundSample& sample) {
+    if (!sample.clearAbove) return sample.height;
+    return sample.height ? std::max(*sample.height, *sample.clearAbove) : *sample.clearAbove;
+}
+
 }  // namespace
 
 RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight) const {
@@ -34,7 +40,8 @@ RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float start
     plan.heights[0] = startHeight;
     for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the ground
         float lowest = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
-        plan.heights[i] = samples[i].height ? std::max(*samples[i].height, lowest) : lowest;
+        std::optional<float> floor = Floor(samples[i]);
+        plan.heights[i] = floor ? std::max(*floor, lowest) : lowest;
     }
     for (size_t i = n - 1; i-- > 1;)  // rising early enough to meet higher ground at maxUpSlope
         plan.heights[i] =
@@ -42,7 +49,7 @@ RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float start
     Smooth(plan, samples);
     plan.needed.resize(n);
     for (size_t i = 0; i < n; ++i)
-        plan.needed[i] = !samples[i].height || plan.heights[i] - *samples[i].height > settings.tolerance;
+        plan.needed[i] = !samples[i].height || samples[i].clearAbove || plan.heights[i] - *samples[i].height > settings.tolerance;
     return plan;
 }
 
@@ -52,7 +59,8 @@ void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<GroundSample>& sample
     for (int pass = 0; pass < settings.smoothingPasses; ++pass) {
         for (size_t i = 1; i + 1 < plan.heights.size(); ++i) {
             float v = (plan.heights[i - 1] + 2 * plan.heights[i] + plan.heights[i + 1]) / 4;
-            next[i] = samples[i].height ? std::max(v, *samples[i].height) : v;
+            std::optional<float> floor = Floor(samples[i]);
+            next[i] = floor ? std::max(v, *floor) : v;
         }
         plan.heights.swap(next);
         next = plan.heights;

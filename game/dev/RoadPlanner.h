@@ -12,6 +12,7 @@ namespace velmora {
 struct GroundSample {
     float x = 0;
     std::optional<float> height;  // none: nothing below (a gap, a pit without a floor in reach)
+    std::optional<float> clearAbove;  // the road must pass above this here, though it is no ground (a gate's lower block)
 };
 
 struct RoadPlan {

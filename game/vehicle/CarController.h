@@ -93,6 +93,7 @@ public:
 
     int GetCollectedCoins() const { return coinCounter; }
     float GetDistance() const override;  // horizontal travel since the start
+    float ScoreDistance() const;         // the distance counter's farthest, else GetDistance()
     void ApplyPaint(const ColorInfo& paint);
 
     LineDrawController* DrawController();
@@ -136,7 +137,9 @@ private:
     engine::Vector3 FindRevivePosition() const;
     void FinishRevive();
     void RunResumeCountdown(std::function<void()> onFinished);
-    void ReportEndlessResult();
+    void ReportEndlessResult(float oldBest);
+    void UpdateMaxDistance() const;
+    void DestroyAllRocks();
 
     bool isPrepared = false;
 };

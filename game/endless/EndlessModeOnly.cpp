@@ -1,0 +1,12 @@
+#include "game/endless/EndlessModeOnly.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+
+namespace velmora {
+
+void EndlessModeOnly::Awake() {
+    if (GameManager::IsManagerActive() && GameManager::Instance()->selectedLevel) gameObject()->SetActive(false);
+}
+
+}  // namespace velmora
