@@ -2,7 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
 #include "engine/core/Log.h"
-#include "game/core/GameSetup.h"
+#include "game/startup/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
 
 #include <CLI/CLI.hpp>

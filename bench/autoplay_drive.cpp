@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdl/Display.h"
-#include "game/core/GameSetup.h"
+#include "game/startup/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
 
 #include <benchmark/benchmark.h>

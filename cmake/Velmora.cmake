@@ -34,3 +34,63 @@ function(velmora_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmora_test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# velmora_game_library(NAME DEPENDS game_x ...): one game folder (its sources and sub-folders) as one static
+# library on the engine. A folder may include only the game folders it depends on, directly or through
+# them: velmora_check_game_floors() turns that into a build step that fails on any other include.
+function(velmora_game_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  velmora_library(${name} SOURCES ${sources} DEPENDS ${ARG_DEPENDS} ${VELMORA_ENGINE_LIBRARIES}
+                  PRIVATE nlohmann_json::nlohmann_json)
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_GAME_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY VELMORA_GAME_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY VELMORA_GAME_DEPENDS_${name} ${ARG_DEPENDS})
+endfunction()
+
+# Every game library's own folder and the folders below it, by closing over DEPENDS; a cycle is refused.
+function(velmora_game_closure name out)
+  set(done)
+  set(todo ${name})
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(lib IN_LIST done)
+      continue()
+    endif()
+    list(APPEND done ${lib})
+    get_property(deps GLOBAL PROPERTY VELMORA_GAME_DEPENDS_${lib})
+    list(APPEND todo ${deps})
+  endwhile()
+  set(${out} ${done} PARENT_SCOPE)
+endfunction()
+
+function(velmora_check_game_floors)
+  get_property(libraries GLOBAL PROPERTY VELMORA_GAME_LIBRARIES)
+  foreach(lib IN LISTS libraries)
+    velmora_game_closure(${lib} below)
+    list(REMOVE_ITEM below ${lib})
+    set(allowed)
+    foreach(dep IN LISTS below)
+      velmora_game_closure(${dep} above)
+      if(lib IN_LIST above)
+        message(FATAL_ERROR "game libraries ${lib} and ${dep} depend on each other")
+      endif()
+      get_property(folder GLOBAL PROPERTY VELMORA_GAME_FOLDER_${dep})
+      list(APPEND allowed ${folder})
+    endforeach()
+    list(JOIN allowed "," allowed)
+    get_property(folder GLOBAL PROPERTY VELMORA_GAME_FOLDER_${lib})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/game/${folder}/*.h"
+         "${PROJECT_SOURCE_DIR}/game/${folder}/*.cpp")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${lib}.floors")
+    add_custom_command(OUTPUT "${stamp}"
+      COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${folder}" "-DALLOWED=${allowed}" "-DROOT=${PROJECT_SOURCE_DIR}"
+              -P "${PROJECT_SOURCE_DIR}/cmake/CheckGameFloors.cmake"
+      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+      DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/CheckGameFloors.cmake"
+      COMMENT "Checking the includes of game/${folder}" VERBATIM)
+    add_custom_target(${lib}_floors DEPENDS "${stamp}")
+    add_dependencies(${lib} ${lib}_floors)
+  endforeach()
+endfunction()

@@ -6,10 +6,9 @@
 #include "engine/prefs/SecurePrefs.h"
 #include "game/core/Utilities.h"
 #include "game/core/logging/LogManager.h"
-#include "game/core/managers/AdmobManager.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/ServiceLinks.h"
+#include "game/core/settings/LevelInfo.h"
 #include "game/core/settings/VelmoraConstants.h"
-#include "game/services/PlayFabManager.h"
 
 #include <algorithm>
 
@@ -28,8 +27,7 @@ engine::Routine GameManager::StartUp() {
     firebaseSettings = std::move(*loaded.settings);
     RestoreSelectedMap();
     SetManagerReady();
-    co_await engine::Wait::Until(
-        [] { return PlayFabManager::IsManagerActive() && PlayFabManager::Instance()->IsOnline(); });
+    co_await engine::Wait::Until([] { return ServiceLinks::Current().IsBackendOnline(); });
     lowMemoryRegistered = true;
 }
 
@@ -82,7 +80,7 @@ void GameManager::AddUsedBooster(const BoosterInfo& bInfo) {
 bool GameManager::TryShowInterstitialAd(std::function<void()> /*onAdFinished*/) {
     double now = Utilities::SystemTimeInMilliseconds();
     if (NextAdAt > now) return false;
-    AdmobManager::Instance()->ShowInterstitialAd();
+    if (auto& show = ServiceLinks::Current().showInterstitialAd) show();
     NextAdAt = now + timeBetweenAds * 1000.0;
     return true;
 }

@@ -4,7 +4,7 @@
 // Every scene change goes through LoadScene.
 #include "game/core/SingletonComponent.h"
 #include "game/core/logging/LogValue.h"
-#include "game/core/managers/BoosterInfo.h"
+#include "game/core/settings/BoosterInfo.h"
 #include "game/core/settings/FirebaseSettings.h"
 #include "game/core/settings/MapType.h"
 

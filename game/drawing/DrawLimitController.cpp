@@ -4,7 +4,7 @@
 #include "engine/json/FieldTable.h"
 #include "game/drawing/DrawLimitCollaborators.h"
 #include "game/drawing/LineDrawController.h"
-#include "game/vehicle/LevelFailReason.h"
+#include "game/core/settings/LevelFailReason.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/DrawLimitController.h"
 #include "game/drawing/HintMessage.h"
-#include "game/vehicle/camera/CameraManager.h"
+#include "game/camera/CameraManager.h"
 
 #include <algorithm>
 #include <optional>

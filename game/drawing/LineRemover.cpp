@@ -4,7 +4,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "game/vehicle/camera/CameraManager.h"
+#include "game/camera/CameraManager.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/pool/IPoolable.h"
 #include "engine/pool/Pools.h"
 #include "engine/render/Camera.h"
-#include "game/vehicle/camera/CameraManager.h"
+#include "game/camera/CameraManager.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/data/ScoreData.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/LevelInfo.h"
 
 namespace velmora {
 namespace {

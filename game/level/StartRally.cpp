@@ -10,12 +10,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/Utilities.h"
 #include "game/core/logging/LogManager.h"
-#include "game/core/managers/CarManager.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/garage/CarManager.h"
+#include "game/core/settings/LevelInfo.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/camera/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/services/PlayFabManager.h"
 
+#include "game/core/ServiceLinks.h"
 #include "game/platform/Platform.h"
 #include "game/platform/TimeFormat.h"
 
@@ -7,6 +8,11 @@
 #include "engine/core/Random.h"
 
 namespace velmora {
+
+void PlayFabManager::Awake() {
+    SingletonComponent::Awake();
+    ServiceLinks::Current().isBackendOnline = [] { return IsManagerActive() && Instance()->IsOnline(); };
+}
 
 void PlayFabManager::Start() {
     lastRetrievedServerTime = Platform::Info().Now();

@@ -21,6 +21,7 @@ public:
     PlatformInfo::Clock::time_point lastRetrievedServerTime{};
     bool isOnline = false;  // not used
 
+    void Awake() override;
     void Start() override;
 
     bool IsOnline() const { return false; }

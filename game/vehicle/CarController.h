@@ -9,7 +9,7 @@
 #include "game/core/data/TutorialInfoData.h"
 #include "game/core/settings/CarInfo.h"
 #include "game/drawing/DrawLimitCollaborators.h"
-#include "game/vehicle/LevelFailReason.h"
+#include "game/core/settings/LevelFailReason.h"
 
 #include <functional>
 #include <vector>

@@ -3,12 +3,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/core/GameManager.h"
-#include "game/vehicle/camera/CameraManager.h"
-#include "game/vehicle/camera/CameraSizeSetter.h"
-#include "game/vehicle/camera/FollowTarget.h"
-#include "game/vehicle/camera/FollowTransform.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/CameraSizeSetter.h"
+#include "game/camera/FollowTarget.h"
+#include "game/camera/FollowTransform.h"
 #include "tests/support/EngineTest.h"
 
 #include <optional>

@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "game/dev/Autoplayer.h"
 #include "game/drawing/LineDrawController.h"
-#include "game/vehicle/camera/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 #include "tests/game/vehicle/VehicleTest.h"
 
 #include <string>

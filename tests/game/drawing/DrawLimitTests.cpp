@@ -1,6 +1,6 @@
 #include "game/drawing/DrawLimitCollaborators.h"
 #include "game/drawing/DrawLimitController.h"
-#include "game/vehicle/LevelFailReason.h"
+#include "game/core/settings/LevelFailReason.h"
 #include "tests/game/drawing/DrawingTest.h"
 
 #include <functional>

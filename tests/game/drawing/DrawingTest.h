@@ -12,7 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/core/settings/GameLayers.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/drawing/StrokeScript.h"

@@ -4,7 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/managers/CarManager.h"
+#include "game/garage/CarManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
 #include "tests/game/startup/GameTest.h"

@@ -1,11 +1,11 @@
 // The game scene drives the car the player selected, from the selected map's start, and says so.
 #include "engine/app/EngineComponents.h"
 #include "engine/render/ImageCodec.h"
-#include "game/core/managers/LevelInfo.h"
+#include "game/core/settings/LevelInfo.h"
 #include "game/core/settings/GameLayers.h"
 #include "game/level/StartRally.h"
 #include "game/vehicle/CarController.h"
-#include "game/vehicle/camera/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 #include "tests/game/garage/GarageTest.h"
 
 #include <gtest/gtest.h>

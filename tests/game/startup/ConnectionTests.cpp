@@ -1,7 +1,7 @@
 #include "engine/pool/Pools.h"
 #include "game/core/CheckPool.h"
-#include "game/core/ConnectionManager.h"
-#include "game/core/managers/AdmobManager.h"
+#include "game/services/ConnectionManager.h"
+#include "game/services/AdmobManager.h"
 #include "tests/game/startup/GameTest.h"
 
 using namespace velmora;

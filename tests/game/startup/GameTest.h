@@ -10,7 +10,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiModule.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/core/logging/LogManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/ScriptedPlatformInfo.h"

@@ -1,11 +1,11 @@
 // The managers whose own work comes later: what start-up and readiness rely on today.
 #include "game/core/GameManager.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/managers/AdmobManager.h"
-#include "game/core/managers/CarManager.h"
-#include "game/core/managers/DailyBonusManager.h"
-#include "game/core/managers/LevelManager.h"
-#include "game/core/managers/SocialManager.h"
+#include "game/services/AdmobManager.h"
+#include "game/garage/CarManager.h"
+#include "game/economy/DailyBonusManager.h"
+#include "game/level/LevelManager.h"
+#include "game/services/SocialManager.h"
 #include "game/core/data/LevelData.h"
 #include "tests/game/startup/GameTest.h"
 

@@ -5,14 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/InitializeGame.h"
+#include "game/startup/InitializeGame.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/economy/InventoryManager.h"
-#include "game/ui/LoadingUI.h"
+#include "game/startup/LoadingUI.h"
 #include "tests/game/startup/GameTest.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ImageCodec.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/GameLayers.h"
 #include "game/core/settings/VelmoraConstants.h"

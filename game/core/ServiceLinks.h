@@ -1,0 +1,21 @@
+#pragma once
+// What the floors below the services ask of them without seeing them: each service manager fills its
+// link when it wakes (the link answers only while that manager lives). Without one the backend reads
+// offline and ads are skipped.
+#include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
+
+#include <functional>
+
+namespace velmora {
+
+class ServiceLinks : public engine::EngineModule {
+public:
+    std::function<bool()> isBackendOnline;
+    std::function<void()> showInterstitialAd;
+
+    static ServiceLinks& Current() { return engine::Engine::Current().GetOrAddModule<ServiceLinks>(); }
+    bool IsBackendOnline() const { return isBackendOnline && isBackendOnline(); }
+};
+
+}  // namespace velmora
