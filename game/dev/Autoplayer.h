@@ -21,6 +21,8 @@ class ScriptedInput;
 namespace velmora {
 
 class CarController;
+class InventoryItemController;
+class ObstacleController;
 
 class Autoplayer : public engine::Component {
 public:
@@ -49,6 +51,7 @@ private:
     PlannedStroke ContinueFrom(engine::Vector2 last);
     void MarkGates(std::vector<GroundSample>& samples) const;
     void MarkFuel(std::vector<GroundSample>& samples) const;
+    void RefreshObstacles() const;
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
     std::unique_ptr<StrokeDriver> driver;
@@ -56,6 +59,9 @@ private:
     bool wasDrawing = false;
     GroundProbe probe;
     RoadPlanner planner;
+    mutable std::vector<engine::Ref<ObstacleController>> gates;
+    mutable std::vector<engine::Ref<InventoryItemController>> fuelCans;
+    mutable uint64_t obstaclesFrame = 0;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@ struct GroundSample {
     float x = 0;
     std::optional<float> height;  // none: nothing below (a gap, a pit without a floor in reach)
     std::optional<float> clearAbove;  // the road must pass above this here, though it is no ground (a gate's lower block)
+    std::optional<float> stayBelow;   // and under this (a gate's upper block, less the car's height)
 };
 
 struct RoadPlan {
@@ -50,7 +51,8 @@ public:
     const RoadPlannerSettings settings;
 
 private:
-    void Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples) const;
+    void Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples, const std::vector<float>& ceilings) const;
+    std::vector<float> Ceilings(const std::vector<GroundSample>& samples, const std::vector<float>& xs) const;
 };
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "game/core/settings/GameLayers.h"
 #include "game/endless/CoinPackController.h"
 
+#include <limits>
+
 namespace velmora {
 
 std::string CoinGenerator::GetPrefabName(int coinCount) {
@@ -37,13 +39,18 @@ void CoinGenerator::GenerateCoinPack(engine::Vector3 startPosition, engine::Vect
     pack->transform().SetPosition(GetCoinPackPosition(startPosition, endPosition));
 }
 
-void CoinGenerator::ResetCoinGenerator() {
-    for (const auto& pack : coinPackList)
-        if (CoinPackController* p = pack.Get()) {
+void CoinGenerator::ResetCoinGenerator() { ReleasePassed(std::numeric_limits<float>::infinity()); }
+
+void CoinGenerator::ReleasePassed(float x) {
+    std::erase_if(coinPackList, [x](const engine::Ref<CoinPackController>& pack) {
+        CoinPackController* p = pack.Get();
+        if (p && p->transform().position().x >= x) return false;
+        if (p) {
             p->PrepareForPool();
             engine::Pools::Get().Despawn(p->gameObject());
         }
-    coinPackList.clear();
+        return true;
+    });
 }
 
 }  // namespace velmora

@@ -21,6 +21,7 @@ public:
     static std::string GetPrefabName(int coinCount);
     static std::string PoolName(int coinCount) { return GetPrefabName(coinCount) + "_Pool"; }
     void ResetCoinGenerator();
+    void ReleasePassed(float x);  // the packs left of x go back to their pools
 };
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/endless/ShurikenController.h"
 
+#include <limits>
+
 namespace velmora {
 
 engine::Vector3 DangerousItemGenerator::GetDangerousItemPosition(engine::Vector3 startPosition, engine::Vector3 endPosition) {
@@ -35,13 +37,18 @@ void DangerousItemGenerator::DestroyShuriken(engine::GameObject* shurikenGO) {
     std::erase_if(shurikenList, [&](const engine::Ref<engine::GameObject>& b) { return !b || b.Get() == shurikenGO; });
 }
 
-void DangerousItemGenerator::ResetDangerousItemGenertor() {
-    for (const auto& blade : shurikenList)
-        if (engine::GameObject* b = blade.Get()) {
+void DangerousItemGenerator::ResetDangerousItemGenertor() { ReleasePassed(std::numeric_limits<float>::infinity()); }
+
+void DangerousItemGenerator::ReleasePassed(float x) {
+    std::erase_if(shurikenList, [x](const engine::Ref<engine::GameObject>& blade) {
+        engine::GameObject* b = blade.Get();
+        if (b && b->transform().position().x >= x) return false;
+        if (b) {
             if (auto* controller = b->GetComponent<ShurikenController>()) controller->PrepareForPool();
             engine::Pools::Get().Despawn(b);
         }
-    shurikenList.clear();
+        return true;
+    });
 }
 
 }  // namespace velmora

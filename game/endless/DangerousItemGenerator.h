@@ -20,6 +20,7 @@ public:
     static engine::Vector3 GetDangerousItemPosition(engine::Vector3 startPosition, engine::Vector3 endPosition);
     void DestroyShuriken(engine::GameObject* shurikenGO);  // the blade returns itself to its pool
     void ResetDangerousItemGenertor();
+    void ReleasePassed(float x);  // the blades left of x go back to their pool
 };
 
 }  // namespace velmora

@@ -22,11 +22,14 @@
 #include "game/endless/RockGenerator.h"
 #include "game/endless/ShurikenController.h"
 #include "game/endless/VisibilityChecker.h"
+#include "game/terrain/TerrainTypes.h"
 
 namespace velmora {
 
 void RegisterEndlessComponents() {
     using engine::ComponentTypes;
+    Hillforge2D::RegisterTerrainComponents();  // the maps' ground (registering again is harmless)
+
     // The run's generators and what they spawn.
     ComponentTypes::Register<ObstacleGenerator>("ObstacleGenerator");
     ComponentTypes::Register<ObstacleController>("ObstacleController");

@@ -1,6 +1,8 @@
 #include "game/endless/FuelGenerator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/settings/VelmoraConstants.h"
@@ -20,6 +22,24 @@ engine::Vector3 FuelGenerator::GetFuelPackPosition(engine::Vector3 startPosition
 void FuelGenerator::GenerateFuelPack(engine::Vector3 startPosition, engine::Vector3 endPosition, int itemValue) {
     transform().SetPosition(GetFuelPackPosition(startPosition, endPosition));
     fuelValue = itemValue;
+}
+
+void FuelGenerator::Start() {
+    RefreshFuelPack();
+    StartRoutine(LeaveWhenPassed());
+}
+
+// A pack the camera has left 30 units behind hands its cans back and goes, as the gates do.
+engine::Routine FuelGenerator::LeaveWhenPassed() {
+    while (true) {
+        co_await engine::Wait::Seconds(1);
+        engine::Camera* camera = engine::Camera::main();
+        if (camera && camera->transform().position().x - transform().position().x > kBehindCamera) {
+            ResetFuelGenerator();
+            engine::Destroy(gameObject());
+            co_return;
+        }
+    }
 }
 
 void FuelGenerator::RefreshFuelPack() {

@@ -23,7 +23,9 @@ public:
 
     static void Fields(engine::FieldTable<FuelGenerator>& t);
 
-    void Start() override { RefreshFuelPack(); }
+    static constexpr float kBehindCamera = 30;
+
+    void Start() override;
     void GenerateFuelPack(engine::Vector3 startPosition, engine::Vector3 endPosition, int itemValue);
     static engine::Vector3 GetFuelPackPosition(engine::Vector3 startPosition, engine::Vector3 endPosition);
     void RefreshFuelPack();
@@ -31,6 +33,9 @@ public:
     void ResetFuelGenerator();
     void ResetInformation() override {}
     void PrepareForPool() override { ResetFuelGenerator(); }
+
+private:
+    engine::Routine LeaveWhenPassed();
 };
 
 }  // namespace velmora

@@ -125,9 +125,14 @@ Difficulty ObstacleGenerator::GetDifficulty(int level) const {
     return found == difficultyLevelDict.end() ? defaultDifficulty : found->second;
 }
 
+// What was dropped before a gate the camera has left behind goes with it, so a long run keeps a bounded
+// number of pickups and blades alive.
 void ObstacleGenerator::DestroyObstacle(engine::GameObject* obstacle) {
     std::erase_if(obstacleList, [&](const engine::Ref<engine::GameObject>& gate) { return !gate || gate.Get() == obstacle; });
     if (!obstacle) return;
+    float passed = obstacle->transform().position().x;
+    if (CoinGenerator* coins = coinGenerator.Get()) coins->ReleasePassed(passed);
+    if (DangerousItemGenerator* blades = dangerousItemGenerator.Get()) blades->ReleasePassed(passed);
     if (auto* controller = obstacle->GetComponent<ObstacleController>()) controller->PrepareForPool();
     engine::Pools::Get().Despawn(obstacle);
 }

@@ -9,7 +9,6 @@
 #include "engine/pool/Pools.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/endless/RockController.h"
-#include "game/vehicle/CarController.h"
 
 namespace velmora {
 
@@ -60,19 +59,17 @@ void RockGenerator::GenerateRock() {
 engine::Routine RockGenerator::WatchCar() {
     while (true) {
         co_await engine::Wait::Seconds(1);
-        CarController* car = Car();
-        if (car && car->transform().position().x - transform().position().x > kCarPastDistance) {
+        engine::GameObject* followed = Car();
+        if (followed && followed->transform().position().x - transform().position().x > kCarPastDistance) {
             DestroyAllRocks();
             co_return;
         }
     }
 }
 
-CarController* RockGenerator::Car() {
-    if (!carController)
-        if (engine::GameObject* tagged = engine::Engine::Current().FindWithTag(VelmoraConstants::TAG_CAR))
-            carController = tagged->GetComponent<CarController>();
-    return carController.Get();
+engine::GameObject* RockGenerator::Car() {
+    if (!car) car = engine::Engine::Current().FindWithTag(VelmoraConstants::TAG_CAR);
+    return car.Get();
 }
 
 void RockGenerator::DestroyAllRocks() {

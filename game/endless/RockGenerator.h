@@ -17,8 +17,6 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class CarController;
-
 class RockGenerator : public engine::Component, public IRockSource {
 public:
     static constexpr float kCarPastDistance = 100;
@@ -31,7 +29,7 @@ public:
     int totalRockCount = 0, rockCount = 0;
     bool isStarted = false;
     engine::RoutineHandle generateRoutine;
-    engine::Ref<CarController> carController;
+    engine::Ref<engine::GameObject> car;  // the object tagged "Car", found on first use
     std::vector<std::string> rockPoolList;  // empty in the scene: the gray and the magenta rock pools
     std::string poolName;
 
@@ -45,7 +43,7 @@ public:
 private:
     engine::Routine GenerateRocks();
     engine::Routine WatchCar();
-    CarController* Car();
+    engine::GameObject* Car();
 };
 
 }  // namespace velmora

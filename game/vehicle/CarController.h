@@ -60,6 +60,7 @@ public:
     engine::Ref<LineDrawController> drawController;
     engine::Ref<CarFlipController> carFlipController;
     engine::Ref<engine::Collider2D> carCollider;
+    engine::Ref<engine::Component> distanceUI;  // the scene's IDistanceCounter, found on first use
 
     static void Fields(engine::FieldTable<CarController>& t);
 
@@ -93,7 +94,7 @@ public:
 
     int GetCollectedCoins() const { return coinCounter; }
     float GetDistance() const override;  // horizontal travel since the start
-    float ScoreDistance() const;         // the distance counter's farthest, else GetDistance()
+    float ScoreDistance();               // the distance counter's farthest, else GetDistance()
     void ApplyPaint(const ColorInfo& paint);
 
     LineDrawController* DrawController();
@@ -138,7 +139,7 @@ private:
     void FinishRevive();
     void RunResumeCountdown(std::function<void()> onFinished);
     void ReportEndlessResult(float oldBest);
-    void UpdateMaxDistance() const;
+    void UpdateMaxDistance();
     void DestroyAllRocks();
 
     bool isPrepared = false;

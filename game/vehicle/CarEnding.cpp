@@ -129,12 +129,16 @@ void CarController::ReportEndlessResult(float oldBest) {
 }
 
 // The distance counter's farthest point when the scene has one, else the car's own travel.
-float CarController::ScoreDistance() const {
-    std::vector<IDistanceCounter*> counters = SceneParts<IDistanceCounter>();
-    return counters.empty() ? GetDistance() : counters.front()->Distance();
+float CarController::ScoreDistance() {
+    if (!distanceUI) {
+        std::vector<IDistanceCounter*> counters = SceneParts<IDistanceCounter>();
+        if (!counters.empty()) distanceUI = dynamic_cast<engine::Component*>(counters.front());
+    }
+    auto* counter = dynamic_cast<IDistanceCounter*>(distanceUI.Get());
+    return counter ? counter->Distance() : GetDistance();
 }
 
-void CarController::UpdateMaxDistance() const {
+void CarController::UpdateMaxDistance() {
     if (GameManager::Instance()->selectedLevel) return;  // a level's best is its score record's
     if (auto score = Record<ScoreData>()) score->GetScoreData(GameManager::Instance()->mapType).UpdateMaxDistance(ScoreDistance());
 }
