@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderModule.h"
 
 #include <cstdlib>
 
@@ -41,17 +42,32 @@ int64_t Application::Run(AppHost& host) {
     Engine& e = *engineInstance;
     host.Attach(e);
     e.LoadSceneNow(appConfig.firstScene);
+    const bool saves = !opts.screenshot.empty();
     int64_t frames = 0;
+    RenderModule& render = e.GetOrAddModule<RenderModule>();
+    // A headless run simulates: it draws only the frame it saves, the last one (by count, or because the
+    // game asked to quit during it).
+    if (opts.headless)
+        render.DrawOnlyWhen([&] { return saves && (frames + 1 == opts.frames || e.QuitRequested()); });
     while ((opts.frames < 0 || frames < opts.frames) && !e.QuitRequested()) {
         if (!host.PumpEvents(e)) break;
         e.Frame(host.FrameDelta());
         host.Present();
         ++frames;
     }
-    if (!opts.screenshot.empty() && !host.SaveScreenshot(opts.screenshot))
-        Log::Warning("No screenshot was written to {}", opts.screenshot.string());
+    if (saves) SaveLastFrame(host, render);
+    render.DrawOnlyWhen({});
     e.NotifyApplicationQuit();
     return frames;
+}
+
+void Application::SaveLastFrame(AppHost& host, RenderModule& render) {
+    if (render.lastDrawnFrame() != engineInstance->time().frameCount) {
+        // The run ended after its last frame was drawn (quit late in the frame, or the host closed).
+        render.DrawOnlyWhen({});
+        render.Render();
+    }
+    if (!host.SaveScreenshot(opts.screenshot)) Log::Warning("No screenshot was written to {}", opts.screenshot.string());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class RenderModule;
+
 struct ApplicationOptions {
     bool headless = true;
     int64_t frames = -1;                      // -1: until quit
@@ -68,6 +70,8 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
+    void SaveLastFrame(AppHost& host, RenderModule& render);
+
     ApplicationOptions opts;
     ApplicationConfig appConfig;
     std::unique_ptr<Engine> engineInstance;

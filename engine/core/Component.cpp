@@ -4,9 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::LearnTypeNumber() const {
+    static std::unordered_map<std::type_index, uint32_t> numbers;
+    return typeNumber_ = numbers.try_emplace(typeid(*this), uint32_t(numbers.size() + 1)).first->second;
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name; }

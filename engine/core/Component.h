@@ -5,8 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <source_location>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -30,6 +32,8 @@ public:
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
+    // A small number per component class, handed out on first use (see ComponentCast).
+    uint32_t typeNumber() const { return typeNumber_ ? typeNumber_ : LearnTypeNumber(); }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -68,7 +72,9 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Lifecycle;
+    uint32_t LearnTypeNumber() const;
     GameObject* owner = nullptr;
+    mutable uint32_t typeNumber_ = 0;
     bool enabled_ = true;
     bool awoken = false;
     bool started = false;
@@ -78,5 +84,29 @@ private:
     uint8_t skippedHooks = 0;        // hooks found not overridden
     int listSlot[int(Hook::Count)] = {-1, -1, -1};
 };
+
+// Whether each component class converts to T, by class number: 1 it does, -1 it does not, 0 not asked yet.
+template <class T> struct ComponentConversions {
+    static inline std::vector<int8_t> known;  // constant-initialised: no guard on the fast path
+    [[gnu::noinline]] static int8_t Learn(Component& c, uint32_t n) {
+        if (n >= known.size()) known.resize(n + 1, 0);
+        return known[n] = dynamic_cast<T*>(&c) ? 1 : -1;
+    }
+};
+
+// The component as a T, or null: the one way the engine asks "is this a T". Whether a class converts to T
+// is learnt once per class with a dynamic_cast and remembered by class number, so look-ups that scan an
+// object's components compare numbers, and cast only what is known to match.
+template <class T> T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    using Known = ComponentConversions<T>;
+    const uint32_t n = c->typeNumber();
+    int8_t converts = n < Known::known.size() ? Known::known[n] : 0;
+    if (converts == 0) converts = Known::Learn(*c, n);
+    if (converts < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);  // an interface beside Component
+}
+template <class T> const T* ComponentCast(const Component* c) { return ComponentCast<const T>(const_cast<Component*>(c)); }
 
 }  // namespace engine

@@ -44,13 +44,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
+            if (T* t = ComponentCast<T>(c.get()); t && !c->destroying) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) found.push_back(t);
+            if (T* t = ComponentCast<T>(c.get()); t && !c->destroying) found.push_back(t);
         return found;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {

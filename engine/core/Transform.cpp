@@ -7,13 +7,24 @@
 
 namespace engine {
 
+namespace {
+uint64_t lastStamp = 0;  // versions and world poses share one sequence: a number is never reused
+}
+
+void Transform::Touch() { ownVersion = ++lastStamp; }
+
 void Transform::SetLocalPosition(Vector3 p) { localPos = p; Touch(); }
 void Transform::SetLocalRotation(float degrees) { localRot = degrees; Touch(); }
 void Transform::SetLocalScale(Vector3 s) { localScl = s; Touch(); }
 
 Affine2D Transform::localToWorld() const {
+    Affine2D parentPose = parentTransform ? parentTransform->localToWorld() : Affine2D{};
+    uint64_t parentStamp = parentTransform ? parentTransform->world.stamp : 0;
+    if (world.stamp && world.ownVersion == ownVersion && world.parent == parentTransform && world.parentStamp == parentStamp)
+        return world.matrix;
     Affine2D local = Affine2D::Compose(localPos.xy(), localRot, {localScl.x, localScl.y});
-    return parentTransform ? parentTransform->localToWorld() * local : local;
+    world = {parentTransform ? parentPose * local : local, ++lastStamp, ownVersion, parentTransform, parentStamp};
+    return world.matrix;
 }
 
 Vector3 Transform::position() const {

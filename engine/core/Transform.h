@@ -32,6 +32,7 @@ public:
     void SetPositionAndRotation(Vector3 p, float degrees);
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
+    // Kept between calls: worked out again only when this transform or one above it changed.
     Affine2D localToWorld() const;
     Vector2 TransformPoint(Vector2 local) const { return localToWorld().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return localToWorld().Inverse().Apply(world); }
@@ -58,7 +59,8 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
-    void Touch() { ++ownVersion; }
+    // Every change takes a number never handed out before, so a kept world pose can tell it is stale.
+    void Touch();
     std::vector<Transform*>& Siblings();
 
     GameObject* owner;
@@ -68,6 +70,15 @@ private:
     float localRot = 0;
     Vector3 localScl = Vector3::one();
     uint64_t ownVersion = 0;
+
+    struct WorldPose {
+        Affine2D matrix;
+        uint64_t stamp = 0;        // this pose's own number; 0: none worked out yet
+        uint64_t ownVersion = 0;   // what it was made from
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+    };
+    mutable WorldPose world;
 };
 
 }  // namespace engine

@@ -118,7 +118,9 @@ void RenderModule::DrawCamera(Painter& painter, Camera& camera) {
 }
 
 void RenderModule::Render() {
-    if (!device_) return;
+    if (!device_ || (drawFilter && !drawFilter())) return;
+    ++drawnFrames;
+    lastDrawn = Time::frameCount();
     auto started = std::chrono::steady_clock::now();
     if (!textures) textures = std::make_unique<TextureCache>(*device_);
     lastStats = {};

@@ -8,6 +8,7 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderDevice.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,12 @@ public:
     using ScreenLayer = std::function<void(Painter&)>;
     int AddScreenLayer(int order, ScreenLayer draw);  // answers an id for RemoveScreenLayer
     void RemoveScreenLayer(int id);
+
+    // Which frames Render draws: by default every one while a device is attached (a window, tests that read
+    // pixels). A headless run draws only the frames it saves: `wanted` answers at each frame's render time.
+    void DrawOnlyWhen(std::function<bool()> wanted) { drawFilter = std::move(wanted); }
+    int64_t framesDrawn() const { return drawnFrames; }
+    uint64_t lastDrawnFrame() const { return lastDrawn; }  // the engine's frame count then; 0: none yet
 
     void SetDebugOverlay(bool shown) { debugShown = shown; }
     void ToggleDebugOverlay() { debugShown = !debugShown; }
@@ -88,6 +95,9 @@ private:
     double frameMs = 0, renderMs = 0;
     int fallbackWidth = 1280, fallbackHeight = 720;
     RenderStats lastStats;
+    std::function<bool()> drawFilter;
+    int64_t drawnFrames = 0;
+    uint64_t lastDrawn = 0;
 };
 
 void RegisterRenderTypes();  // the components documents may name: Camera, SpriteRenderer, ...

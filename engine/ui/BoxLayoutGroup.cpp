@@ -1,6 +1,7 @@
 #include "engine/ui/BoxLayoutGroup.h"
 
 #include "engine/json/FieldTable.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -61,6 +62,12 @@ void HorizontalOrVerticalLayoutGroup::ArrangeCross(const std::vector<RectTransfo
         float pos = PaddingStart(axis) + (room - size) * AlignmentOnAxis(axis);
         PlaceAlong(*child, axis, pos, Controls(axis) ? std::optional<float>(size) : std::nullopt);
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::AddLayoutInputs(LayoutInputs& into) const {
+    LayoutGroup::AddLayoutInputs(into);
+    into.Add(spacing), into.Add(childControlWidth), into.Add(childControlHeight);
+    into.Add(childForceExpandWidth), into.Add(childForceExpandHeight), into.Add(mainAxis);
 }
 
 void HorizontalOrVerticalLayoutGroup::Fields(FieldTable<HorizontalOrVerticalLayoutGroup>& t) {

@@ -16,6 +16,7 @@ public:
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
+    void AddLayoutInputs(LayoutInputs& into) const override;
     static void Fields(FieldTable<HorizontalOrVerticalLayoutGroup>& t);
 
 protected:

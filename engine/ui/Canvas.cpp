@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/json/FieldTable.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 
@@ -42,6 +43,11 @@ void Canvas::Place() {
     if (t.rotation() != 0) t.SetRotation(0);
     Vector3 scale{factor, factor, 1};
     if (t.localScale() != scale) t.SetLocalScale(scale);
+}
+
+void Canvas::AddLayoutInputs(LayoutInputs& into) const {
+    into.Add(int(scaleMode)), into.Add(referenceResolution), into.Add(matchWidthOrHeight), into.Add(constantScaleFactor);
+    into.Add(UiModule::Get().screenSize());
 }
 
 void Canvas::Awake() { rectTransform(); }

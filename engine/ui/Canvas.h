@@ -10,6 +10,7 @@
 namespace engine {
 
 template <class T> class FieldTable;
+class LayoutInputs;
 class RectTransform;
 
 enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
@@ -36,6 +37,7 @@ public:
 
     // Puts a root canvas over the screen (its pivot's place in pixels, scaled to pixels).
     void Place();
+    void AddLayoutInputs(LayoutInputs& into) const;  // what the layout pass reads of it, the screen included
 
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/json/FieldTable.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -75,6 +76,12 @@ float GridLayoutGroup::PreferredSize(int axis) const {
     }
     lines = std::max(1, lines);
     return float(lines) * AxisValue(cellSize, axis) + float(lines - 1) * AxisValue(spacing, axis) + PaddingTotal(axis);
+}
+
+void GridLayoutGroup::AddLayoutInputs(LayoutInputs& into) const {
+    LayoutGroup::AddLayoutInputs(into);
+    into.Add(cellSize), into.Add(spacing), into.Add(int(startCorner)), into.Add(int(startAxis));
+    into.Add(int(constraint)), into.Add(constraintCount);
 }
 
 void GridLayoutGroup::Fields(FieldTable<GridLayoutGroup>& t) {

@@ -20,6 +20,7 @@ public:
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
+    void AddLayoutInputs(LayoutInputs& into) const override;
     static void Fields(FieldTable<GridLayoutGroup>& t);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -78,6 +79,16 @@ void LayoutGroup::PlaceAlong(RectTransform& child, int axis, float pos, std::opt
     float pivot = AxisValue(child.pivot(), axis);
     AxisRef(position, axis) = axis == 0 ? pos + length * pivot : -pos - length * (1 - pivot);
     child.SetAnchoredPosition(position);
+}
+
+void LayoutGroup::AddLayoutInputs(LayoutInputs& into) const {
+    into.Add(padding.left), into.Add(padding.right), into.Add(padding.top), into.Add(padding.bottom);
+    into.Add(int(childAlignment));
+}
+
+void LayoutElement::AddLayoutInputs(LayoutInputs& into) const {
+    into.Add(ignoreLayout), into.Add(preferredWidth), into.Add(preferredHeight);
+    into.Add(flexibleWidth), into.Add(flexibleHeight);
 }
 
 void LayoutGroup::Awake() { RectTransform::PartsChanged(*gameObject()); }

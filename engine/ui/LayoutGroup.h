@@ -12,6 +12,7 @@
 namespace engine {
 
 template <class T> class FieldTable;
+class LayoutInputs;
 class RectTransform;
 
 struct RectOffset {
@@ -29,6 +30,7 @@ public:
     float preferredHeight = -1;
     float flexibleWidth = -1;   // share of the space left over; below 0: none
     float flexibleHeight = -1;
+    void AddLayoutInputs(LayoutInputs& into) const;
     static void Fields(FieldTable<LayoutElement>& t);
 };
 
@@ -40,6 +42,8 @@ public:
     virtual void Arrange() = 0;
     // What the group needs along an axis (0 horizontal, 1 vertical) for its children and padding.
     virtual float PreferredSize(int axis) const = 0;
+    // Its settings, for the layout pass's record of what it reads (LayoutInputs).
+    virtual void AddLayoutInputs(LayoutInputs& into) const;
 
     // The size a child asks for along an axis: its LayoutElement's, else its own layout group's, else 0.
     static float PreferredOf(const RectTransform& child, int axis);

@@ -78,7 +78,7 @@ namespace ExecuteEvents {
 
 template <class H> bool CanHandle(const GameObject& object) {
     for (const auto& c : object.Components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return true;
     return false;
 }
 
@@ -95,9 +95,9 @@ template <class H, class F> bool Execute(GameObject* object, F&& call) {
     if (!object) return false;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->Components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.push_back(c.get());
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) handlers.push_back(c.get());
     for (const Ref<Component>& ref : handlers)
-        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*ComponentCast<H>(c));
     return !handlers.empty();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutPass.h"
 
 #include <algorithm>
 
@@ -199,17 +200,22 @@ void RectTransform::Changed() {
     if (applied) ApplyTree();  // before Awake the values only wait for it
 }
 
+void RectTransform::AddLayoutInputs(LayoutInputs& into) const {
+    into.Add(anchorMin_), into.Add(anchorMax_), into.Add(pivot_), into.Add(anchoredPosition_), into.Add(sizeDelta_);
+    into.Add(applied);
+}
+
 const UiParts& RectTransform::parts() const {
     if (partsKnown) return cachedParts;
     cachedParts = {};
     for (const auto& component : gameObject()->Components()) {
         Component* c = component.get();
         if (c == this) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c)) cachedParts.graphics.push_back(graphic);
-        else if (auto* group = dynamic_cast<CanvasGroup*>(c)) cachedParts.group = group;
-        else if (auto* mask = dynamic_cast<RectMask2D*>(c)) cachedParts.mask = mask;
-        else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) cachedParts.layout = layout;
-        else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) cachedParts.fitter = fitter;
+        if (auto* graphic = ComponentCast<Graphic>(c)) cachedParts.graphics.push_back(graphic);
+        else if (auto* group = ComponentCast<CanvasGroup>(c)) cachedParts.group = group;
+        else if (auto* mask = ComponentCast<RectMask2D>(c)) cachedParts.mask = mask;
+        else if (auto* layout = ComponentCast<LayoutGroup>(c)) cachedParts.layout = layout;
+        else if (auto* fitter = ComponentCast<ContentSizeFitter>(c)) cachedParts.fitter = fitter;
     }
     partsKnown = true;
     return cachedParts;

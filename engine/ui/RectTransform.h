@@ -19,6 +19,7 @@ class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
 class LayoutGroup;
+class LayoutInputs;
 class RectMask2D;
 
 // The other interface components on an element that the layout, draw and hit-test passes ask about,
@@ -73,6 +74,7 @@ public:
     void Apply();
     void ApplyTree();
 
+    void AddLayoutInputs(LayoutInputs& into) const;  // what the layout pass reads of this rect
     const UiParts& parts() const;
     // Interface components call this on their object when they wake or are destroyed.
     static void PartsChanged(const GameObject& object);

@@ -52,23 +52,36 @@ Vector2 UiModule::screenSize() const { return {float(Screen::width()), float(Scr
 
 void UiModule::AddCanvas(Canvas& canvas) {
     Ref<Canvas> ref(&canvas);
-    if (std::find(canvases.begin(), canvases.end(), ref) == canvases.end()) canvases.push_back(ref);
+    auto same = [&](const CanvasEntry& e) { return e.canvas == ref; };
+    if (std::find_if(canvases.begin(), canvases.end(), same) == canvases.end()) canvases.push_back({ref});
 }
 
-void UiModule::RemoveCanvas(Canvas& canvas) { std::erase(canvases, Ref<Canvas>(&canvas)); }
+void UiModule::RemoveCanvas(Canvas& canvas) {
+    Ref<Canvas> ref(&canvas);
+    std::erase_if(canvases, [&](const CanvasEntry& e) { return e.canvas == ref; });
+}
 
 std::vector<Canvas*> UiModule::RootCanvases() const {
     std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& ref : canvases)
-        if (Canvas* c = ref.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    for (const CanvasEntry& entry : canvases)
+        if (Canvas* c = entry.canvas.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     SortCanvases(roots);
     return roots;
 }
 
 void UiModule::UpdateLayout() {
-    std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+    std::erase_if(canvases, [](const CanvasEntry& e) { return !e.canvas; });
     RectTransform::InvalidateSizes();  // the screen or a canvas's settings may have changed
-    for (Canvas* canvas : RootCanvases()) LayoutTree(canvas->rectTransform());
+    for (size_t i = 0; i < canvases.size(); ++i) {  // by index: a pass may wake a canvas
+        Canvas* canvas = canvases[i].canvas.Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        RectTransform& root = canvas->rectTransform();
+        RecordLayoutInputs(root, current);
+        if (canvases[i].known && current == canvases[i].laidOut) continue;
+        LayoutTree(root);
+        RecordLayoutInputs(root, canvases[i].laidOut);
+        canvases[i].known = true;
+    }
 }
 
 const UiDrawList& UiModule::BuildDrawList() {

@@ -1,11 +1,13 @@
 #pragma once
 // The interface's part in the frame. At the start of a frame (after input is read) it lays the canvases
 // out and turns the pointers into events; when the frame renders, as a screen layer above the cameras,
-// it lays them out again (game code moved things), builds the draw list and paints it.
+// it lays them out again (game code moved things), builds the draw list and paints it. A canvas whose
+// tree reads as it did after its last pass (LayoutInputs) is not laid out again.
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <vector>
@@ -37,7 +39,13 @@ public:
     void BeginFrame() override;
 
 private:
-    std::vector<Ref<Canvas>> canvases;
+    struct CanvasEntry {
+        Ref<Canvas> canvas;
+        LayoutInputs laidOut;  // the tree as its last pass left it
+        bool known = false;
+    };
+    std::vector<CanvasEntry> canvases;
+    LayoutInputs current;
     EventSystem eventSystem{*this};
     UiDrawList list;
 };

@@ -102,4 +102,42 @@ TEST_F(LayoutTest, AFitterSizesScrollContentToItsPages) {
     EXPECT_EQ(At(2), (Rect{20 + 60, 50, 50, 50}));
 }
 
+// An unchanged tree is not laid out again; each change below, made after such a skipped pass, must still
+// reach the layout (settings are plain fields: nothing tells the pass they changed).
+using Children = std::vector<RectTransform*>;
+struct LaterChange {
+    const char* name;
+    void (*change)(HorizontalLayoutGroup& row, Children& children);
+    Rect second;  // where the second child ends up
+};
+
+class LayoutAfterASkippedPass : public LayoutTest, public ::testing::WithParamInterface<LaterChange> {};
+
+TEST_P(LayoutAfterASkippedPass, PicksUpTheChange) {
+    auto* row = Panel<HorizontalLayoutGroup>(3);
+    row->childForceExpandWidth = false;
+    children[0]->gameObject()->AddComponent<LayoutElement>();  // states nothing yet
+    Layout();
+    Layout();  // nothing changed: skipped
+    EXPECT_EQ(At(1), (Rect{50, 50, 50, 50}));
+    GetParam().change(*row, children);
+    Layout();
+    EXPECT_EQ(At(1), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutAfterASkippedPass,
+    ::testing::Values(
+        LaterChange{"GroupSpacing", [](HorizontalLayoutGroup& r, Children&) { r.spacing = 10; }, {60, 50, 50, 50}},
+        LaterChange{"GroupPadding", [](HorizontalLayoutGroup& r, Children&) { r.padding.left = 7; }, {57, 50, 50, 50}},
+        LaterChange{"ChildLeavesTheLayout", [](HorizontalLayoutGroup&, Children& c) { c[0]->gameObject()->SetActive(false); },
+                    {0, 50, 50, 50}},
+        LaterChange{"ChildIgnoresTheLayout",
+                    [](HorizontalLayoutGroup&, Children& c) { c[0]->GetComponent<LayoutElement>()->ignoreLayout = true; },
+                    {0, 50, 50, 50}},
+        LaterChange{"ChildResized", [](HorizontalLayoutGroup&, Children& c) { c[0]->SetSizeDelta({70, 50}); }, {70, 50, 50, 50}},
+        LaterChange{"ChildMovesAlongTheOrder", [](HorizontalLayoutGroup&, Children& c) { c[1]->transform().SetAsFirstSibling(); },
+                    {0, 50, 50, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
