@@ -2,7 +2,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/Display.h"
 #include "game/startup/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
 
@@ -12,10 +11,6 @@
 namespace {
 
 std::unique_ptr<engine::AppHost> OpenHost(const engine::Application& app) {
-    if (app.options().headless && app.options().screenshot.empty()) {
-        engine::InstallSdlCodecs();  // a headless run with no picture to save only simulates
-        return std::make_unique<engine::HeadlessHost>();
-    }
     engine::DisplayOptions display;
     display.headless = app.options().headless;
     display.width = app.config().width;

@@ -7,6 +7,8 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/endless/PickupSlots.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 void CoinPackController::Fields(engine::FieldTable<CoinPackController>& t) {
@@ -20,8 +22,17 @@ void CoinPackController::Start() {
     if (!refreshed) RefreshCoinPack(0);
 }
 
+// A pack taken from its pool again has new ids, so the references to its own slots read as missing: its
+// children are its slots, in order.
+void CoinPackController::FindSlots() {
+    if (std::ranges::all_of(slotList, [](const engine::Ref<engine::GameObject>& slot) { return bool(slot); })) return;
+    slotList.clear();
+    for (int i = 0; i < transform().childCount(); ++i) slotList.emplace_back(transform().GetChild(i)->gameObject());
+}
+
 void CoinPackController::RefreshCoinPack(int coinCount) {
     refreshed = true;
+    FindSlots();
     int slots = int(slotList.size());
     if (coinCount == 0) coinCount = engine::Random::Range(minCoinCount, slots);
     engine::Ref<CoinPackController> self(this);

@@ -31,6 +31,7 @@ public:
     void PrepareForPool() override;
 
 private:
+    void FindSlots();
     bool refreshed = false;
 };
 

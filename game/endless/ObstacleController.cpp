@@ -25,6 +25,18 @@ float EdgeY(const engine::GameObject* block, bool topEdge) {
 
 }  // namespace
 
+// A gate taken from its pool again has new ids, so the references to its own blocks read as missing:
+// they are found again by name.
+void ObstacleController::FindBlocks() {
+    auto find = [this](engine::Ref<engine::GameObject>& block, const char* name) {
+        if (block) return;
+        for (int i = 0; i < transform().childCount(); ++i)
+            if (engine::GameObject* child = transform().GetChild(i)->gameObject(); child->name == name) block = child;
+    };
+    find(top, kTopName);
+    find(bottom, kBottomName);
+}
+
 void ObstacleController::Fields(engine::FieldTable<ObstacleController>& t) {
     t.Add("isAnimated", &ObstacleController::isAnimated).Add("top", &ObstacleController::top).Add("bottom", &ObstacleController::bottom);
 }
@@ -44,6 +56,7 @@ void ObstacleController::SetParameters(const Difficulty& diff, float posY, engin
 }
 
 void ObstacleController::RefreshInfo() {
+    FindBlocks();
     engine::Vector3 at = transform().position();
     restY = initialPosY + positionY;
     transform().SetPosition({prevObstaclePos.x + distanceToPrev, restY, at.z});

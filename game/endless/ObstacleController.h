@@ -22,6 +22,8 @@ class ObstacleController : public engine::Component, public engine::IPoolable {
 public:
     static constexpr float kBehindCamera = 30;
     static constexpr float kAnimationDrop = 3;
+    static constexpr const char* kTopName = "Top";
+    static constexpr const char* kBottomName = "Bottom";
 
     bool isAnimated = false;
     engine::Ref<engine::GameObject> top, bottom;
@@ -52,6 +54,7 @@ public:
     float HalfWidth() const;  // of the blocks
 
 private:
+    void FindBlocks();
     engine::Routine WatchDistance();
     engine::RoutineHandle watch;
     float restY = 0;  // the gate's height where it was placed, the top of its movement

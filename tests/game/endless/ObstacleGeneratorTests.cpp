@@ -2,6 +2,7 @@
 // the one before.
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "game/endless/CoinPackController.h"
 #include "game/endless/DangerousItemGenerator.h"
 #include "game/endless/FuelGenerator.h"
 #include "game/endless/ObstacleController.h"
@@ -82,6 +83,18 @@ TEST_F(ObstacleGeneratorTest, AGateStandsItsDistanceAfterThePreviousOneOpenedByI
     EXPECT_EQ(generator->lastObstacleIndex, 2);
     EXPECT_EQ(generator->prevObstaclePos.x, 140);
     EXPECT_EQ(gate->gameObject()->layer, GameLayers::Obstacle);
+}
+
+TEST_F(ObstacleGeneratorTest, AGateTakenFromItsPoolAgainStillOpensAndBringsItsCoins) {
+    for (int round = 0; round < 3; ++round) {  // the pool hands the same gate and pack back each time
+        Gate(2);
+        ObstacleController* gate = LastGate();
+        EXPECT_NEAR(gate->OpeningTop() - gate->OpeningBottom(), 2 * 9 - 8, 1e-4f) << "round " << round;
+        EXPECT_GT(coins->coinPackList.back()->coinList.size(), 0u) << "round " << round;
+        generator->DestroyObstacle(gate->gameObject());
+        coins->ResetCoinGenerator();
+        Step();
+    }
 }
 
 TEST_F(ObstacleGeneratorTest, EachGateBringsItsPickups) {
