@@ -3,6 +3,7 @@
 #include "engine/app/DisplayHost.h"
 #include "engine/core/Log.h"
 #include "game/startup/GameSetup.h"
+#include "game/dev/AdPreview.h"
 #include "game/dev/AutoplaySession.h"
 
 #include <CLI/CLI.hpp>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     options.headless = false;
     uint32_t seed = 0;
     bool autoplay = false;
-    std::string dataDir, resourceDir, screenshot, car, endless;
+    std::string dataDir, resourceDir, screenshot, car, endless, adFill, showAd;
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--car", car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", resourceDir, "The resources folder");
     cli.add_option("--scene", options.firstScene, "Start in this scene instead of the configured one");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    cli.add_option("--ads", adFill, "The house ad network: Fill, NoFill or FailToLoad (default: the settings)")
+        ->check(CLI::IsMember({"Fill", "NoFill", "FailToLoad"}));
+    cli.add_option("--show-ad", showAd, "Once in the garage, show an ad: interstitial, rewarded or free-coins")
+        ->check(CLI::IsMember({velmora::AdPreview::kInterstitial, velmora::AdPreview::kRewarded,
+                               velmora::AdPreview::kFreeCoins}));
     CLI11_PARSE(cli, argc, argv);
     if (*seedOption) options.seed = seed;
     if (!dataDir.empty()) options.dataDir = dataDir;
@@ -56,6 +62,8 @@ int main(int argc, char** argv) {
     velmora::RegisterAllComponentTypes();
     engine::Application app(options);
     velmora::PrepareGame(app);
+    if (!adFill.empty()) velmora::ChooseAdFill(adFill);
+    velmora::AdPreview::Begin(showAd);
     engine::Ref<velmora::AutoplaySession> session = autoplay ? velmora::AutoplaySession::Begin() : nullptr;
     if (session) {
         session->carName = car;

@@ -1,4 +1,5 @@
 #include "game/garage/CarManager.h"
+#include "game/garage/FreeShop.h"
 
 #include "engine/json/Record.h"
 #include "engine/prefs/SecurePrefs.h"
@@ -10,6 +11,7 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
 #include "game/platform/Platform.h"
+#include "game/vehicle/GarageLink.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +31,14 @@ bool HasKnownPaint(const ActiveCarInfo& selection) {
 }
 
 }  // namespace
+
+void CarManager::Awake() {
+    SingletonComponent<CarManager>::Awake();
+    GarageLink::Current().selectedPaint = []() -> std::optional<ColorInfo> {
+        if (!IsManagerActive() || !Instance()->activeCarInfo.colorInfo) return std::nullopt;
+        return Instance()->activeCarInfo.colorInfo->ColorInfo;
+    };
+}
 
 engine::Routine CarManager::StartUp() {
     OwnDefaultCar();
@@ -137,7 +147,7 @@ bool CarManager::UnlockCar(int carId, bool checkInventory) {
 bool CarManager::PayCoins(int price) {
     InventoryManager* inventory = InventoryManager::Instance();
     if (!inventory->CheckInventoryItem(InventoryItemType::Coin, price)) {
-        // The free shop pop-up is not in the game yet; open it here once it is.
+        OpenFreeShopPopUp();
         return false;
     }
     inventory->DecreaseInventoryItem(InventoryItemType::Coin, price);

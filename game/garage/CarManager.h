@@ -17,6 +17,7 @@ public:
     std::vector<CarInfo> carList;  // the offered cars, ascending by Order
     ActiveCarInfo activeCarInfo;
 
+    void Awake() override;  // the car in the drive asks for the selected paint from now on
     void Start() override { StartRoutine(StartUp()); }
     void LoadData() override;  // the catalogue from the settings, the selection from the store
 

@@ -1,14 +1,7 @@
 #include "game/platform/AddressOpener.h"
 
 #include "engine/core/Log.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <csignal>
-
-extern char** environ;
+#include "game/platform/Spawn.h"
 
 namespace velmora {
 
@@ -23,12 +16,8 @@ bool SystemAddressOpener::Open(const std::string& address) {
         engine::Log::Error("AddressOpener :: refused to open '{}'", address);
         return false;
     }
-    std::signal(SIGCHLD, SIG_IGN);  // nobody waits for the opener: let the system reap it
-    std::string program = "xdg-open";
-    std::array<char*, 3> argv{program.data(), const_cast<char*>(address.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        engine::Log::Error("AddressOpener :: could not start {} for '{}'", program, address);
+    if (!SpawnDetached({"xdg-open", address})) {
+        engine::Log::Error("AddressOpener :: could not start xdg-open for '{}'", address);
         return false;
     }
     return true;

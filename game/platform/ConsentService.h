@@ -12,6 +12,7 @@ enum class ConsentStatus : int { Unknown = 0, NotRequired = 1, Required = 2, Obt
 
 struct ConsentRequestParameters {
     bool tagForUnderAgeOfConsent = false;
+    bool debugConsentRequired = false;  // treat the player as one who must be asked (to see the form)
 };
 
 using ConsentError = std::optional<std::string>;  // none: no error

@@ -1,8 +1,10 @@
 #pragma once
 // The advertising manager: configured by an IAdmobHelper at start-up, ready a few seconds after the data
-// store. The advertising network itself arrives with the advertising work; until then nothing loads, so
-// every show answers at once as "none available".
+// store, loading its first ads a few seconds later. It holds at most one interstitial and one rewarded
+// video, and replaces each after it is shown or fails. Until an ad is loaded every show answers at once as
+// "none available" and asks for a new one.
 #include "game/core/SingletonComponent.h"
+#include "game/platform/ads/AdNetwork.h"
 
 #include <functional>
 #include <memory>
@@ -38,10 +40,17 @@ public:
 
 class AdmobManager : public SingletonComponent<AdmobManager> {
 public:
+    static constexpr double kInterstitialReloadSeconds = 1;
+    static constexpr double kRewardedReloadSeconds = 5;
+
     std::shared_ptr<IAdmobHelper> admobHelper;  // set by start-up before the manager starts
+    std::shared_ptr<FullScreenAd> interstitial;  // loaded, or none
+    std::shared_ptr<FullScreenAd> rewardedAd;
+    std::function<void(bool)> rewardedVideoCallback;
+    std::function<void()> interstitialCallback;
     bool isInterstitialShowed = false;
     bool isRewardedVideoCompleted = false;
-    int bannerHeight = 0;
+    int bannerHeight = 0;              // no banner is ever requested in this game
     int initializeCount = 0;           // how often the network was (re)started
     int interstitialRequests = 0;      // shows asked for, a read-out for developers and tests
 
@@ -50,10 +59,26 @@ public:
     void Initialize();
     void ShowInterstitialAd(std::function<void()> callback = {});
     void ShowRewardedVideoAd(std::function<void(bool)> callback = {});
-    bool IsRewardedVideoAvailable() const { return false; }
+    bool IsRewardedVideoAvailable() const { return rewardedAd && rewardedAd->CanShowAd(); }
+    void ShowBannerAd() {}
+    void HideBannerAd() {}
+    void DestroyBannerAd() {}
+    int GetBannerAdPosition() const { return admobHelper ? admobHelper->GetBannerAtPosition() : 0; }
+    int GetBannerHeightInPixels() const { return bannerHeight; }
 
 private:
     engine::Routine StartWhenStoreIsReady();
+    engine::Routine RequestLater(double realSeconds, AdFormat format);
+    void RequestInterstitial();
+    void RequestRewardedVideo();
+    void InterstitialLoaded(std::shared_ptr<FullScreenAd> ad, const std::string& error);
+    void RewardedVideoLoaded(std::shared_ptr<FullScreenAd> ad, const std::string& error);
+    void InterstitialClosed();
+    void RewardEarned();
+    void RewardedVideoEnded();
+    static void Forget(std::shared_ptr<FullScreenAd>& ad);
+    // Network answers reach this manager only while it lives.
+    template <class F> auto WhileAlive(F&& handler);
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "game/services/AdmobManager.h"
 #include "game/services/ConnectionManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/ShareUtils.h"
 #include "game/services/SocialManager.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void RegisterServiceComponents() {
     engine::ComponentTypes::Register<AdmobManager>("AdmobManager");
     engine::ComponentTypes::Register<SocialManager>("SocialManager");
     engine::ComponentTypes::Register<LocalNotificationManager>("LocalNotificationManager");
+    engine::ComponentTypes::Register<ShareUtils>("ShareUtils");
 }
 
 }  // namespace velmora

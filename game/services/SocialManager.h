@@ -1,8 +1,14 @@
 #pragma once
-// The door to a social network the player is never logged in to; ready once initialised.
+// The door to a social network the player is never logged in to. Its own operations do nothing; only
+// liking the game's page and sharing the download link on the second network do work: they open a web
+// address and report back after a fixed delay of game time. Nothing makes it ready in this game.
 #include "game/core/SingletonComponent.h"
+#include "game/services/FriendInfo.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +32,40 @@ public:
 
 class SocialManager : public SingletonComponent<SocialManager> {
 public:
-    std::shared_ptr<ISocialHelper> socialHelper;  // set by start-up
-    std::vector<std::string> permissions;
+    static constexpr double kLikeSeconds = 2;   // game time before a like reports back
+    static constexpr double kShareSeconds = 3;  // ... a share on the second network
 
-    void Start() override { InitCallback(); }
+    using Callback = std::function<void(bool)>;
+
+    std::map<std::string, FriendInfo> friendDict;  // stays empty
+    bool enableSyncFriends = true;
+    std::string GOOGLE_PLAY_SHARER;  // the configured share address, read when first needed
+    std::vector<std::string> permissions;
+    std::shared_ptr<ISocialHelper> socialHelper;  // set by start-up
+
     void InitCallback() { SetManagerReady(); }
     bool IsLoggedIn() const { return false; }
     // A missing list is an error; the network takes no permissions.
     void SetUserPermissions(const std::vector<std::string>* perms);
+
+    void LogInFacebook(const Callback& /*callback*/ = {}) {}
+    void ShareFeedOnFacebook(const std::string& /*message*/, const Callback& /*callback*/ = {}) {}
+    void ShareLinkOnFacebook(const std::string& /*message*/, const Callback& /*callback*/ = {}) {}
+    void RequestMyDetails() {}
+    void RequestFriendsDetails() {}
+    const FriendInfo* GetFriendInfo(const std::string& friendId) const;
+
+    // Opens the page (or share address) and answers true after the delay; false at once when the address
+    // could not be opened.
+    void LikeOnFacebook(Callback callback);
+    void ShareOnGooglePlay(Callback callback);
+    // The network's overlay: the game stands still while it covers the game.
+    void OnOverlayVisibilityChanged(bool isGameShown);
+
+private:
+    void OpenThenAnswer(const std::string& address, double seconds, Callback callback);
+    engine::Routine AnswerLater(double seconds, Callback callback);
+    std::string Sharer() const;
 };
 
 }  // namespace velmora

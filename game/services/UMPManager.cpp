@@ -1,5 +1,6 @@
 #include "game/services/UMPManager.h"
 
+#include "game/core/GameManager.h"
 #include "game/platform/Platform.h"
 
 #include "engine/core/Log.h"
@@ -16,6 +17,8 @@ template <class F> auto UMPManager::WhileAlive(F&& handler) {
 void UMPManager::Start() {
     ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
+    request.debugConsentRequired =
+        GameManager::IsManagerActive() && GameManager::Instance()->firebaseSettings.Services.ConsentRequired;
     Platform::Consent().RequestConsentInfoUpdate(
         request, WhileAlive([](UMPManager& m, const ConsentError& error) { m.OnConsentInfoUpdated(error); }));
     SetManagerReady();

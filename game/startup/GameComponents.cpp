@@ -8,6 +8,7 @@
 #include "game/endless/EndlessComponents.h"
 #include "game/garage/GarageComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/platform/PlatformComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/startup/InitializeGame.h"
 #include "game/startup/LoadingUI.h"
@@ -17,6 +18,7 @@
 namespace velmora {
 
 void RegisterGameComponents() {
+    RegisterPlatformComponents();
     RegisterCoreComponents();
     RegisterCameraComponents();
     RegisterDrawingComponents();

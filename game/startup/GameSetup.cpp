@@ -7,7 +7,10 @@
 #include "game/platform/Platform.h"
 #include "game/platform/SeededClockPlatformInfo.h"
 #include "game/platform/SystemPlatformInfo.h"
+#include "game/platform/ads/HouseAdNetwork.h"
 #include "game/terrain/TerrainTypes.h"
+
+#include "engine/core/Log.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +31,20 @@ void PrepareGame(const engine::Application& app) {
     if (std::optional<uint32_t> seed = app.options().seed)
         Platform::SetInfo(std::make_shared<SeededClockPlatformInfo>(
             std::make_shared<SystemPlatformInfo>(app.options().dataDir), *seed));
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+bool ChooseAdFill(const std::string& fillName) {
+    std::optional<AdFill> fill = engine::EnumFromName<AdFill>(fillName);
+    if (!fill) {
+        engine::Log::Error("'{}' is not an ad fill (Fill, NoFill or FailToLoad)", fillName);
+        return false;
+    }
+    Platform::SetAds(std::make_shared<HouseAdNetwork>(HouseAdNetwork::Options{.fill = fill}));
+    return true;
 }
 
 }  // namespace velmora

@@ -18,9 +18,11 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/AntiRollBar.h"
+#include "game/vehicle/CarDriver.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
 #include "game/vehicle/CarMagnetController.h"
+#include "game/vehicle/GarageLink.h"
 
 namespace velmora {
 namespace {
@@ -143,7 +145,7 @@ void CarController::PrepareCar() {
     }
     if (const CarWheelInfo* back = carInfo.GetWheel(CarWheelType::Back))
         PrepareWheel(backWheel.Get(), backWheelRigidody.Get(), *back);
-    // The paint chosen in the garage is applied here (ApplyPaint) once the selection carries one.
+    if (std::optional<ColorInfo> paint = GarageLink::Current().SelectedPaint()) ApplyPaint(*paint);
 }
 
 void CarController::PrepareWheel(engine::WheelJoint2D* joint, engine::Rigidbody2D* wheel, const CarWheelInfo& info) {
@@ -212,6 +214,7 @@ void CarController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!object->CompareTag(VelmoraConstants::TAG_OBSTACLE) && !object->CompareTag(VelmoraConstants::TAG_ROAD)) return;
     if (carInfo.Id == Constants::CAR_ID_TANK)
         if (engine::GameObject* rock = RockOf(*object)) return engine::Pools::Get().Despawn(rock);
+    if (ICarDriver* driver = Driver()) driver->GoLimp();
     AskWatchAndContinue(false);
 }
 

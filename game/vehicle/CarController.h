@@ -27,6 +27,7 @@ namespace velmora {
 class CarFlipController;
 class CarFuelController;
 class CarMagnetController;
+class ICarDriver;
 class LineDrawController;
 
 class CarController : public SubscriberBase, public IInventorySubscriber, public IDrawLimitCar {
@@ -125,6 +126,7 @@ private:
     void ZeroBodies();
     void EnableJoints(bool enable);
     void EnableCarCollider(bool enable);
+    ICarDriver* Driver();
     void EnableRagdoll(bool enable);
     void RegenerateRagdoll();
 

@@ -12,6 +12,7 @@
 #include "game/core/data/ScoreData.h"
 #include "game/services/AdmobManager.h"
 #include "game/core/settings/LevelInfo.h"
+#include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/LineDrawController.h"
@@ -101,8 +102,9 @@ void CarController::OpenContinueOffer(bool isFuelFinished) {
     };
     engine::GameObject* popUp = PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_WATCH_AND_CONTINUE);
     auto* offer = popUp ? popUp->GetComponent<IContinueOfferPopUp>() : nullptr;
-    if (offer) offer->SetContinueCallback(answer);
-    else answer(false);
+    if (offer) return offer->SetContinueCallback(answer);
+    if (auto* shown = popUp ? popUp->GetComponent<PopUpBase>() : nullptr) shown->ClosePopUp();  // nothing to offer
+    answer(false);
 }
 
 void CarController::GameOver(bool isFuelFinished) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "game/core/GameManager.h"
+#include "game/vehicle/CarDriver.h"
 
 #include <cmath>
 
@@ -138,9 +139,16 @@ void CarController::EnableCarCollider(bool enable) {
     if (engine::Collider2D* collider = carCollider.Get()) collider->SetEnabled(enable);
 }
 
-// The ragdoll driver of the garage joins here: its rest pose when the physics stops and resumes, and a
-// fresh character after a revive or a freeze.
-void CarController::EnableRagdoll(bool /*enable*/) {}
-void CarController::RegenerateRagdoll() {}
+// The driver (made by the garage, on the car's own object): its rest pose when the physics stops and
+// resumes, and a fresh character after a revive or a freeze.
+ICarDriver* CarController::Driver() { return GetComponent<ICarDriver>(); }
+
+void CarController::EnableRagdoll(bool enable) {
+    if (ICarDriver* driver = Driver()) driver->EnableRagdoll(enable);
+}
+
+void CarController::RegenerateRagdoll() {
+    if (ICarDriver* driver = Driver()) driver->RegenerateCharacter();
+}
 
 }  // namespace velmora

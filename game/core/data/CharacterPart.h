@@ -77,3 +77,13 @@ template <> struct engine::EnumNames<velmora::CharacterPartType> {
     static constexpr std::pair<P, const char*> entries[] = {
         {P::Head, "Head"}, {P::Body, "Body"}, {P::Leg, "Leg"}, {P::Hat, "Hat"}, {P::Glasses, "Glasses"}};
 };
+
+template <> struct engine::EnumNames<velmora::CharacterConnectionType> {
+    using C = velmora::CharacterConnectionType;
+    static constexpr std::pair<C, const char*> entries[] = {
+        {C::LeftHand, "LeftHand"},     {C::RightHand, "RightHand"},       {C::LeftLeg, "LeftLeg"},
+        {C::RightLeg, "RightLeg"},     {C::Neck, "Neck"},                 {C::Body, "Body"},
+        {C::Hips, "Hips"},             {C::HeadFront, "HeadFront"},       {C::HeadBack, "HeadBack"},
+        {C::HipsLeft, "HipsLeft"},     {C::HipsRight, "HipsRight"},       {C::GlassesRight, "GlassesRight"},
+        {C::GlassesLeft, "GlassesLeft"}};
+};

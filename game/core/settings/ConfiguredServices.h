@@ -1,6 +1,7 @@
 #pragma once
 // Addresses and service identifiers the game is configured with; kept in the settings, never in code.
 #include "game/core/settings/MapType.h"
+#include "game/platform/ads/AdNetwork.h"
 
 #include "engine/json/FieldTable.h"
 
@@ -14,12 +15,14 @@ struct LinkInfo {
     std::string SocialPageUrl;
     std::string PrivacyPolicyUrl;
     std::string FeedbackEmail;
+    std::string GooglePlaySharerUrl;  // the second network's web share address; the download link follows it
 
     static void Fields(engine::FieldTable<LinkInfo>& t) {
         t.Add("StorePageUrl", &LinkInfo::StorePageUrl)
             .Add("SocialPageUrl", &LinkInfo::SocialPageUrl)
             .Add("PrivacyPolicyUrl", &LinkInfo::PrivacyPolicyUrl)
-            .Add("FeedbackEmail", &LinkInfo::FeedbackEmail);
+            .Add("FeedbackEmail", &LinkInfo::FeedbackEmail)
+            .Add("GooglePlaySharerUrl", &LinkInfo::GooglePlaySharerUrl);
     }
 };
 
@@ -31,6 +34,8 @@ struct ServiceInfo {
     std::string AdmobBannerId;
     std::string AdmobInterstitialId;
     std::string AdmobRewardedVideoId;
+    AdFill HouseAdFill = AdFill::Fill;  // the house network: Fill, NoFill or FailToLoad
+    bool ConsentRequired = false;       // ask every player for consent, as where the law requires it
 
     static void Fields(engine::FieldTable<ServiceInfo>& t) {
         t.Add("PlayFabTitleId", &ServiceInfo::PlayFabTitleId)
@@ -39,7 +44,9 @@ struct ServiceInfo {
             .Add("AdmobAppId", &ServiceInfo::AdmobAppId)
             .Add("AdmobBannerId", &ServiceInfo::AdmobBannerId)
             .Add("AdmobInterstitialId", &ServiceInfo::AdmobInterstitialId)
-            .Add("AdmobRewardedVideoId", &ServiceInfo::AdmobRewardedVideoId);
+            .Add("AdmobRewardedVideoId", &ServiceInfo::AdmobRewardedVideoId)
+            .Add("HouseAdFill", &ServiceInfo::HouseAdFill)
+            .Add("ConsentRequired", &ServiceInfo::ConsentRequired);
     }
 };
 

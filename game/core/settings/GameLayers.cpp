@@ -24,11 +24,13 @@ void DefineGameLayers() {
     engine::Layers::Define(GameLayers::Coin, C::LAYER_COIN);
     engine::Layers::Define(GameLayers::Obstacle, C::LAYER_OBSTACLE);
     engine::Layers::Define(GameLayers::Magnet, C::LAYER_MAGNET);
+    engine::Layers::Define(GameLayers::Character, C::LAYER_CHARACTER);
 
     engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
     MeetOnly(world, GameLayers::Magnet, {GameLayers::Coin});
     MeetOnly(world, GameLayers::CarMockup, {GameLayers::CarMockup, GameLayers::RoadMockup});
     MeetOnly(world, GameLayers::RoadMockup, {GameLayers::CarMockup});
+    MeetOnly(world, GameLayers::Character, {0, GameLayers::Road, GameLayers::Obstacle});
 }
 
 }  // namespace velmora

@@ -10,10 +10,12 @@ struct GameLayers {
     static constexpr int Coin = 12;
     static constexpr int Obstacle = 13;
     static constexpr int Magnet = 14;
+    static constexpr int Character = 15;
 };
 
 // Names the layers (VelmoraConstants::LAYER_*) and sets the running engine's collision matrix: the magnet
-// field only reaches pickups, and the demonstration car and road only meet each other.
+// field only reaches pickups, the driver meets the ground but not the car it sits in (nor itself), and the
+// demonstration car and road only meet each other.
 void DefineGameLayers();
 
 }  // namespace velmora

@@ -45,6 +45,7 @@ struct VelmoraConstants {
     static constexpr const char* LAYER_COIN = "Coin";
     static constexpr const char* LAYER_OBSTACLE = "Obstacle";
     static constexpr const char* LAYER_MAGNET = "Magnet";
+    static constexpr const char* LAYER_CHARACTER = "Character";
 
     static constexpr const char* POOL_COIN = "CoinPool";
     static constexpr const char* POOL_FUEL = "FuelPool";

@@ -1,6 +1,7 @@
 // Whole launches: the loading scene's start-up sequence, the loading screen and the garage.
 #include "engine/app/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/economy/InventoryManager.h"
+#include "game/startup/GameSetup.h"
 #include "game/startup/LoadingUI.h"
 #include "tests/game/startup/GameTest.h"
 
@@ -128,10 +130,8 @@ TEST_F(LaunchTest, ALaunchAfterTheGarageRunsTheUpdatersOnceAndKeepsTheCoins) {
 
 // The command line's headless run, as a developer starts it.
 TEST(HeadlessRunTest, ThreeHundredFramesGoFromTheLoadingSceneToTheGarage) {
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterAudioTypes();
-    RegisterGameComponents();
+    RegisterAllComponentTypes();  // the garage shows a car: physics and all
+    engine::ImageCodec::Install(std::make_shared<engine::BlankImageCodec>());  // and its pictures
     velmora_test::TempDir data;
     engine::LogCapture log;
     engine::ApplicationOptions options;
@@ -143,6 +143,7 @@ TEST(HeadlessRunTest, ThreeHundredFramesGoFromTheLoadingSceneToTheGarage) {
     std::string scene;
     {
         engine::Application app(options);
+        PrepareGame(app);
         engine::HeadlessHost host;
         frames = app.Run(host);
         scene = app.engine().ActiveSceneName();
@@ -152,6 +153,7 @@ TEST(HeadlessRunTest, ThreeHundredFramesGoFromTheLoadingSceneToTheGarage) {
     EXPECT_TRUE(log.Contains("Scene flow: Loading -> CarSelection"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries().back().message);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "analytics.jsonl"));
+    engine::ImageCodec::Install(nullptr);
 }
 
 }  // namespace

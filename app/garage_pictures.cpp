@@ -1,0 +1,162 @@
+// garage_pictures: plays the garage and a drive headless by a fixed script and saves pictures of them:
+// three cars in three paints (and a locked one), the driver's editor, and a crash with the driver thrown.
+//   build/release/app/garage_pictures OUTPUT_DIR
+#include "engine/app/Application.h"
+#include "engine/app/DisplayHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameManager.h"
+#include "game/core/popups/PopUpBase.h"
+#include "game/core/popups/PopUpManager.h"
+#include "game/core/settings/VelmoraConstants.h"
+#include "game/dev/Autoplayer.h"
+#include "game/economy/InventoryManager.h"
+#include "game/garage/CarColorSelectionUI.h"
+#include "game/garage/CarColorUI.h"
+#include "game/garage/CarManager.h"
+#include "game/garage/CarSelectionController.h"
+#include "game/garage/CharacterCustomizationMainUI.h"
+#include "game/garage/CharacterManager.h"
+#include "game/garage/CharacterPartUI.h"
+#include "game/garage/CharacterSelectionPanelUI.h"
+#include "game/garage/RagdollController.h"
+#include "game/garage/RagdollGenerator.h"
+#include "game/startup/GameSetup.h"
+#include "game/vehicle/CarController.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+namespace fs = std::filesystem;
+
+struct Shot {
+    int carId;
+    size_t paint;  // index into the car's colours
+    const char* file;
+};
+
+class PictureScript : public engine::Component {
+public:
+    std::function<void(const std::string&)> save;
+
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    static engine::Routine Seconds(float s) { co_await engine::Wait::Seconds(s); }
+
+    static CarSelectionController* Garage() { return engine::Engine::Current().FindObjectOfType<CarSelectionController>(); }
+
+    engine::Routine Run() {
+        co_await engine::Wait::Until([] { return Garage() && Garage()->isReady; });
+        co_await Seconds(1);
+        for (Shot shot : {Shot{1, 3, "garage_minnow_yellow.png"}, Shot{7, 1, "garage_offroader_khaki.png"},
+                          Shot{12, 1, "garage_monstertruck_purple.png"}}) {
+            CarManager::Instance()->UnlockCar(shot.carId, false);
+            Garage()->activeCarInfo.activeCarId = shot.carId;
+            Garage()->UnlockSpecificCar(shot.carId);
+            co_await Seconds(0.2f);
+            auto& buttons = Garage()->colorSelectionUI->colorSelectionButtonList;
+            if (shot.paint < buttons.size() && buttons[shot.paint]) buttons[shot.paint]->ColorSelectButtonClicked();
+            co_await Seconds(1.5f);
+            save(shot.file);
+        }
+        Garage()->activeCarInfo.activeCarId = 16;
+        Garage()->ActivateCar();
+        co_await Seconds(1.5f);
+        save("garage_locked_stallion.png");
+        co_await DressTheDriver();
+        co_await CrashADrive();
+        engine::Engine::Current().Quit();
+    }
+
+    // In the player's own car (the painted monster truck), a hat and glasses tried on.
+    engine::Routine DressTheDriver() {
+        CarSelectionController* garage = Garage();
+        garage->activeCarInfo.activeCarId = 12;
+        garage->ActivateCar();
+        garage->colorSelectionUI->colorSelectionButtonList[1]->ColorSelected();
+        garage->activeCarInfo.colorInfo = garage->colorSelectionUI->SelectedPaint();
+        CarManager::Instance()->SelectCar(garage->activeCarInfo);  // as the drive button stores it
+        auto* mode = engine::Engine::Current().FindObjectOfType<CharacterCustomizationMainUI>();
+        mode->OpenCustomizationPanel();
+        co_await Seconds(0.5f);
+        auto* panel = engine::Engine::Current().FindObjectOfType<CharacterSelectionPanelUI>();
+        for (const auto& ref : panel->partButtonList)
+            if (CharacterPartUI* button = ref.Get(); button && (button->charPart.partId == 32 || button->charPart.partId == 42 ||
+                                                               button->charPart.partId == 3))
+                button->SelectCharacterPart();
+        co_await Seconds(1.2f);
+        save("character_editor.png");
+        for (const CharacterPart& part : CharacterManager::Instance()->GetActivePartList())
+            CharacterManager::Instance()->AddCharacterPart(part, true);
+        mode->CloseCustomizationPanel();
+    }
+
+    // An endless drive, autoplayed for a while, then tossed onto its roof: the driver lets go (as on a
+    // crash) and is thrown. The drive's own ending is held back for the picture: without a rewarded video
+    // to offer a continue, a crash freezes the car at once and seats a fresh driver for the result.
+    engine::Routine CrashADrive() {
+        GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
+        co_await engine::Wait::Until([] {
+            auto* car = engine::Engine::Current().FindObjectOfType<CarController>();
+            return car && car->isActive;
+        });
+        engine::Ref<CarController> car = engine::Engine::Current().FindObjectOfType<CarController>();
+        engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
+        co_await engine::Wait::Until([car] { return !car || car->GetDistance() > 40 || engine::Time::time() > 120; });
+        if (!car) co_return;
+        car->isActive = false;
+        engine::Rigidbody2D* body = car->carRigidbody.Get();
+        body->SetPosition(body->position() + engine::Vector2{0, 1.2f});
+        body->SetRotation(150);
+        body->SetVelocity({5, 3});
+        body->SetAngularVelocity(-200);
+        if (auto* driver = car->GetComponent<RagdollGenerator>()) driver->GoLimp();
+        co_await Seconds(0.7f);
+        save("crash_driver_thrown.png");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
+    fs::create_directories(out);
+    fs::path data = fs::temp_directory_path() / "velmora_garage_pictures";
+    fs::remove_all(data);
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.resourceDir = VELMORA_RESOURCE_DIR;
+    options.dataDir = data;
+    options.seed = 7;
+    options.frames = 60 * 180;
+    RegisterAllComponentTypes();
+    engine::Application app(options);
+    PrepareGame(app);
+    engine::DisplayOptions display;
+    display.headless = true;
+    display.width = app.config().width / 2;  // as the game's own headless runs: half the phone size
+    display.height = app.config().height / 2;
+    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
+    if (!host) return engine::Log::Error("garage_pictures: no off-screen display could be made"), 1;
+    engine::GameObject* script = engine::GameObject::Create("PictureScript");
+    engine::DontDestroyOnLoad(script);
+    script->AddComponent<PictureScript>()->save = [&](const std::string& file) {
+        bool saved = host->SaveScreenshot(out / file);
+        fmt::print("{} {}\n", saved ? "saved" : "could not save", (out / file).string());
+    };
+    app.Run(*host);
+    fs::remove_all(data);
+    return 0;
+}

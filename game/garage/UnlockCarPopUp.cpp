@@ -1,0 +1,54 @@
+#include "game/garage/UnlockCarPopUp.h"
+
+#include "engine/core/Engine.h"
+#include "engine/json/FieldTable.h"
+#include "game/core/CorvaneUtilities.h"
+#include "game/core/localization/LocalizedUI.h"
+#include "game/core/logging/LogManager.h"
+#include "game/garage/CarManager.h"
+#include "game/garage/CarSelectionController.h"
+
+namespace velmora {
+
+void UnlockCarPopUp::Fields(engine::FieldTable<UnlockCarPopUp>& t) {
+    t.Inherit<PopUpBase>().Add("description", &UnlockCarPopUp::description);
+}
+
+void UnlockCarPopUp::Init() {
+    PopUpBase::Init();
+    LogManager::LogCustom("UnlockCarPopUp_Started");
+    engine::Ref<UnlockCarPopUp> self(this);
+    SetCallBackForOkButton([self] {
+        if (self) self->UnlockCar();
+    });
+    SetCallBackForCancelButton([self] {
+        if (self) self->CloseButtonClicked();
+    });
+    RefreshDescription();
+}
+
+void UnlockCarPopUp::SetCar(int id) {
+    carId = id;
+    RefreshDescription();
+}
+
+void UnlockCarPopUp::RefreshDescription() {
+    if (const CarInfo* car = CarManager::Instance()->GetCar(carId)) carInfo = *car;
+    if (!carSelectionController) carSelectionController = engine::Engine::Current().FindObjectOfType<CarSelectionController>();
+    if (LocalizedUI* label = description.Get())
+        label->RefreshText("", {"Price", CorvaneUtilities::ToFormattedThousands(carInfo.GetPrice())});
+}
+
+// The cars-bought task would count here once the achievements keep tasks.
+void UnlockCarPopUp::UnlockCar() {
+    LogManager::LogCustom("UnlockCarPopUp_Ok");
+    if (CarSelectionController* garage = carSelectionController.Get()) garage->BuySpecificCar(carId);
+    ClosePopUp();
+}
+
+void UnlockCarPopUp::CloseButtonClicked() {
+    LogManager::LogCustom("UnlockCarPopUp_Ok");
+    ClosePopUp();
+}
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "game/ui/RewardedVideoButtonUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/json/FieldTable.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/logging/LogManager.h"
+#include "game/core/popups/PopUpManager.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/economy/InventoryManager.h"
+#include "game/services/AdmobManager.h"
+#include "game/ui/WatchAndEarnCoinsPopUp.h"
+
+namespace velmora {
+namespace {
+
+int VideoAdReward() { return GameManager::IsManagerActive() ? GameManager::Instance()->firebaseSettings.VideoAdReward : 0; }
+
+bool VideoAvailable() { return AdmobManager::IsManagerActive() && AdmobManager::Instance()->IsRewardedVideoAvailable(); }
+
+}  // namespace
+
+void RewardedVideoButtonUI::Fields(engine::FieldTable<RewardedVideoButtonUI>& t) {
+    t.Add("button", &RewardedVideoButtonUI::button).Add("rewardLabel", &RewardedVideoButtonUI::rewardLabel);
+}
+
+void RewardedVideoButtonUI::Awake() {
+    if (!button) button = GetComponent<engine::Button>();
+    AdmobManager* ads = AdmobManager::IsManagerActive() ? AdmobManager::Instance() : nullptr;
+    if (ads && ads->admobHelper && !ads->admobHelper->EnableRewardedVideo()) {
+        disabled = true;
+        gameObject()->SetActive(false);
+        return;
+    }
+    SetInteractable(false);
+}
+
+void RewardedVideoButtonUI::Start() {
+    if (engine::Text* label = rewardLabel.Get()) label->text = "+" + std::to_string(VideoAdReward());
+}
+
+void RewardedVideoButtonUI::RefreshUI(int coinToDouble) {
+    if (disabled || usedForGood) return;
+    StopRoutine(checkRoutine);
+    coin = coinToDouble;
+    checkRoutine = StartRoutine(CheckAvailability());
+}
+
+void RewardedVideoButtonUI::StopCheckRoutine() {
+    if (disabled) return;
+    StopRoutine(checkRoutine);
+    StopShake();
+}
+
+// Stopped upright: a still button does not stay tilted.
+void RewardedVideoButtonUI::StopShake() {
+    if (!shake.IsActive()) return;
+    shake.Kill();
+    transform().SetLocalRotation(0);
+}
+
+engine::Routine RewardedVideoButtonUI::CheckAvailability() {
+    while (true) {
+        SetInteractable(VideoAvailable());
+        co_await engine::Wait::Seconds(1);
+    }
+}
+
+void RewardedVideoButtonUI::SetInteractable(bool value) {
+    if (engine::Button* b = button.Get()) b->interactable = value;
+    if (!value) return StopShake();
+    if (!shake.IsActive()) shake = engine::Tweens::ShakeRotation(transform(), 1.0f, 8.0f, {.vibrato = 8}).SetLoops(-1);
+}
+
+void RewardedVideoButtonUI::RewardedVideoButtonClicked() {
+    LogManager::LogCustom("RewardedVideoAd_Clicked", {{"ClickSource", "FreeShop"}});
+    OfferVideo(VideoAdReward(), false);
+}
+
+void RewardedVideoButtonUI::DoubleYourCoinsClicked() {
+    if (usedForGood) return;
+    LogManager::LogCustom("RewardedVideoAd_Clicked", {{"ClickSource", "DoubleCoin"}});
+    OfferVideo(coin, true);
+}
+
+void RewardedVideoButtonUI::OfferVideo(int coins, bool once) {
+    engine::GameObject* object =
+        PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_WATCH_AND_EARN_COINS);
+    auto* popUp = object ? object->GetComponent<WatchAndEarnCoinsPopUp>() : nullptr;
+    if (!popUp) return;
+    popUp->SetReward(coins);
+    engine::Ref<RewardedVideoButtonUI> self(this);
+    popUp->okCallback = [self, coins, once](bool watched) {
+        RewardedVideoButtonUI* owner = self.Get();
+        if (!owner || !watched || owner->usedForGood) return;
+        owner->Pay(coins);
+        if (!once) return;
+        owner->usedForGood = true;
+        owner->StopCheckRoutine();
+        owner->SetInteractable(false);
+    };
+}
+
+// Collecting coins also counts towards the achievements' coin tasks once they exist.
+void RewardedVideoButtonUI::Pay(int coins) {
+    if (InventoryManager::IsManagerActive())
+        InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, coins);
+}
+
+}  // namespace velmora
