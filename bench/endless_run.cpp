@@ -2,7 +2,7 @@
 //   EndlessDrive: simulated frames per second of a run on each map, and a frame's cost against the Box2D
 //     step inside it (from the car's start to 1,500 m or the end of the run).
 //   EndlessSoak: 60 simulated minutes on Earth, the tank kept full and the scene reloaded after each
-//     crash: memory growth after the first minute, NaNs, bodies found below the ground they stand on,
+//     crash (or a minute without progress): memory growth after the first minute, NaNs, bodies found below the ground they stand on,
 //     and the most objects alive at once.
 //   build/release/bench/endless_run --benchmark_filter=Drive
 //   build/release/bench/endless_run --benchmark_filter=Soak
@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,7 @@ double ResidentMegabytes() {
 class SoakHost : public engine::HeadlessHost {
 public:
     static constexpr int64_t kMinute = 60 * 60;
+    static constexpr int kLowFuel = 5;  // topped up below this, as a fuel can would
 
     bool PumpEvents(engine::Engine& e) override {
         ++frame;
@@ -148,8 +150,8 @@ public:
         return true;
     }
 
-    int64_t frame = 0, scenesLoaded = 0, nans = 0, belowGround = 0, maxObjects = 0;
-    double rssAfterFirstMinute = 0, rssMax = 0, metres = 0;
+    int64_t frame = 0, lastProgress = 0, stuckRuns = 0, scenesLoaded = 0, nans = 0, belowGround = 0, maxObjects = 0;
+    double rssAfterFirstMinute = 0, rssMax = 0, metres = 0, current = 0, progressMark = 0;
     bool sawDriving = false, started = false;
 
 private:
@@ -173,8 +175,16 @@ private:
     void Watch(engine::Engine& e, velmora::CarController& c) {
         if (!autoplayer) autoplayer = engine::GameObject::Create("Autoplayer")->AddComponent<velmora::Autoplayer>();
         if (c.isActive) sawDriving = true;
-        if (velmora::InventoryManager::IsManagerActive())
-            velmora::InventoryManager::Instance()->FullInventoryItem(velmora::InventoryItemType::Fuel, c.carInfo.FuelCapacity);
+        current = c.ScoreDistance();
+        if (current > progressMark + 1) {
+            progressMark = current;
+            lastProgress = frame;
+        }
+        bool stuck = frame - lastProgress > kMinute;  // a car stuck for a minute: the next run too
+        if (stuck) ++stuckRuns;
+        velmora::InventoryManager* inventory = velmora::InventoryManager::IsManagerActive() ? velmora::InventoryManager::Instance() : nullptr;
+        if (inventory && inventory->GetInventoryItem(velmora::InventoryItemType::Fuel) < kLowFuel)
+            inventory->FullInventoryItem(velmora::InventoryItemType::Fuel, c.carInfo.FuelCapacity);
         for (const auto& body : c.rigidBodyList) {
             engine::Rigidbody2D* b = body.Get();
             if (!b) continue;
@@ -184,8 +194,12 @@ private:
             if (Hillforge2D::Hillforge* t = terrain.Get())
                 if (auto ground = velmora::EndlessTerrainStart::GroundHeight(*t, p.x); ground && p.y < *ground - 1.5f) ++belowGround;
         }
-        if (sawDriving && !c.isActive) {  // the run ended: the next one
-            metres += c.ScoreDistance();
+        if ((sawDriving && !c.isActive) || stuck) {  // the run ended: the next one
+            lastProgress = frame;
+            progressMark = 0;
+            if (std::getenv("VELMORA_SOAK_TRACE")) fprintf(stderr, "run %lld: %.0f m%s\n", (long long)scenesLoaded, current, stuck ? " (stuck)" : "");
+            metres += current;
+            current = 0;
             sawDriving = false;
             car = {};
             autoplayer = {};
@@ -226,7 +240,8 @@ void EndlessSoak(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.counters["sim_minutes"] = double(host.frame) / double(SoakHost::kMinute);
         state.counters["runs"] = double(host.scenesLoaded + 1);
-        state.counters["metres_ended_runs"] = host.metres;
+        state.counters["runs_stuck"] = double(host.stuckRuns);
+        state.counters["metres"] = host.metres + host.current;
         state.counters["rss_1min_MB"] = host.rssAfterFirstMinute;
         state.counters["rss_growth_MB"] = host.rssMax - host.rssAfterFirstMinute;
         state.counters["nans"] = double(host.nans);
