@@ -124,7 +124,7 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
 }
 
 // Gates and fuel cans come and go a few times a minute: looking them up twice a second is often enough.
-void Autoplayer::RefreshObstacles() const {
+void Autoplayer::RefreshObstacles() {
     uint64_t frame = engine::Time::frameCount();
     if (!gates.empty() && frame - obstaclesFrame < kRefreshObstacleFrames) return;
     obstaclesFrame = frame;
@@ -138,7 +138,7 @@ void Autoplayer::RefreshObstacles() const {
 
 // A gate's lower block is to be driven over, at the highest it reaches while it moves, with the wheels'
 // width to spare on either side.
-void Autoplayer::MarkGates(std::vector<GroundSample>& samples) const {
+void Autoplayer::MarkGates(std::vector<GroundSample>& samples) {
     if (samples.empty()) return;
     RefreshObstacles();
     for (const engine::Ref<ObstacleController>& live : gates) {
@@ -158,7 +158,7 @@ void Autoplayer::MarkGates(std::vector<GroundSample>& samples) const {
 
 // A player low on fuel draws up to a fuel can in reach: the road passes just under it, so the car runs
 // through it.
-void Autoplayer::MarkFuel(std::vector<GroundSample>& samples) const {
+void Autoplayer::MarkFuel(std::vector<GroundSample>& samples) {
     if (samples.empty()) return;
     RefreshObstacles();
     for (const engine::Ref<InventoryItemController>& live : fuelCans) {

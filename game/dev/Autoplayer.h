@@ -49,9 +49,9 @@ private:
     float FallenTo(const CarPose& pose, float x) const;
     PlannedStroke PlanFrom(engine::Vector2 start, const engine::Camera& camera);
     PlannedStroke ContinueFrom(engine::Vector2 last);
-    void MarkGates(std::vector<GroundSample>& samples) const;
-    void MarkFuel(std::vector<GroundSample>& samples) const;
-    void RefreshObstacles() const;
+    void MarkGates(std::vector<GroundSample>& samples);
+    void MarkFuel(std::vector<GroundSample>& samples);
+    void RefreshObstacles();
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
     std::unique_ptr<StrokeDriver> driver;
@@ -59,9 +59,9 @@ private:
     bool wasDrawing = false;
     GroundProbe probe;
     RoadPlanner planner;
-    mutable std::vector<engine::Ref<ObstacleController>> gates;
-    mutable std::vector<engine::Ref<InventoryItemController>> fuelCans;
-    mutable uint64_t obstaclesFrame = 0;
+    std::vector<engine::Ref<ObstacleController>> gates;  // seen ahead, looked up again now and then
+    std::vector<engine::Ref<InventoryItemController>> fuelCans;
+    uint64_t obstaclesFrame = 0;
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "game/endless/DistanceUI.h"
 #include "game/endless/EndlessModeOnly.h"
 #include "game/endless/EndlessPlatformController.h"
+#include "game/endless/EndlessRestart.h"
 #include "game/endless/EndlessRoadMarkers.h"
 #include "game/endless/EndlessTerrainStart.h"
 #include "game/endless/FuelGenerator.h"
@@ -45,6 +46,7 @@ void RegisterEndlessComponents() {
 
     // The map's ground, look and road marks.
     ComponentTypes::Register<EndlessModeOnly>("EndlessModeOnly");
+    ComponentTypes::Register<EndlessRestart>("EndlessRestart");
     ComponentTypes::Register<EndlessTerrainStart>("EndlessTerrainStart");
     ComponentTypes::Register<EndlessRoadMarkers>("EndlessRoadMarkers");
     ComponentTypes::Register<MapBackgroundController>("MapBackgroundController");

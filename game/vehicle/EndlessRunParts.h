@@ -1,5 +1,5 @@
 #pragma once
-// What the car needs of the endless run's parts that sit above it: the distance counter it reads as the
+// What the car and the drive set-up need of the endless run's parts that sit above them: the distance counter it reads as the
 // score, the low-fuel warning it switches off, the rock generators it clears on a revive, and whoever
 // takes the result of a finished run (the game-over pop-up, the achievements). Each implements its
 // interface; the car finds them in the scene, and does without those that are absent.
@@ -37,6 +37,16 @@ class IEndlessRunListener {
 public:
     virtual ~IEndlessRunListener() = default;
     virtual void EndlessRunEnded(const EndlessRunResult& result) = 0;
+};
+
+// The restart of a drive (StartRally) puts the distance read-outs back (its step 6) and then the endless
+// run's generators (its steps 9, 10 and 12: gates, rocks and bricks, the terrain): one scene component
+// implements both, and the restart calls them in its order.
+class IDriveRestartParts {
+public:
+    virtual ~IDriveRestartParts() = default;
+    virtual void ResetReadouts() = 0;
+    virtual void ResetGenerators() = 0;
 };
 
 }  // namespace velmora

@@ -6,7 +6,11 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/data/ScoreData.h"
 #include "game/dev/AutoplaySession.h"
+#include "engine/ui/Text.h"
+#include "game/endless/DistanceUI.h"
+#include "game/endless/EndlessRestart.h"
 #include "game/endless/EndlessTerrainStart.h"
+#include "game/endless/ObstacleGenerator.h"
 #include "game/startup/InitializeGame.h"
 #include "game/terrain/generator/Hillforge.h"
 #include "tests/game/endless/EndlessTest.h"
@@ -116,6 +120,25 @@ TEST_F(EndlessRunTest, TheEndOfARunStoresTheBestDistance) {
     EXPECT_GT(best, 50);
     EXPECT_FLOAT_EQ(best, report.best);
     EXPECT_EQ(int(best), int(report.distance));
+}
+
+TEST_F(EndlessRunTest, ARestartPutsTheReadoutsTheGatesAndTheGroundBack) {
+    Drive("Earth", "Army", 600, 300);
+    auto* restart = engine->FindObjectOfType<EndlessRestart>();
+    ASSERT_NE(restart, nullptr);
+    auto* counter = engine->FindObjectOfType<DistanceUI>();
+    auto* gates = engine->FindObjectOfType<ObstacleGenerator>();
+    ASSERT_GE(counter->Distance(), 300);
+    ASSERT_GT(gates->lastObstacleIndex, 8);
+    restart->ResetReadouts();
+    EXPECT_EQ(counter->Distance(), 0);
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->text, "0");
+    restart->ResetGenerators();
+    Step(30);
+    EXPECT_EQ(gates->lastObstacleIndex, gates->obstacleCount) << "the first gates again";
+    ASSERT_FALSE(gates->obstacleList.empty());
+    EXPECT_FLOAT_EQ(gates->obstacleList.front()->transform().position().x, 40) << "gate 1, 40 after the start";
+    EXPECT_TRUE(EndlessTerrainStart::GroundHeight(*engine->FindObjectOfType<Hillforge2D::Hillforge>(), 0).has_value());
 }
 
 }  // namespace
