@@ -29,6 +29,7 @@ public:
 
     bool activeSelf() const { return active; }
     bool activeInHierarchy() const;
+    bool isBeingDestroyed() const { return destroying; }  // from its destruction's first hook on
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool IsPersistent() const;  // kept across scene loads (through its root)

@@ -69,6 +69,12 @@ bool Pool::Despawn(GameObject& object) {
     auto* member = object.GetComponent<PoolMember>();
     if (!member || member->poolName != poolName) return false;
     if (member->waiting) return true;  // already back
+    if (object.isBeingDestroyed()) {
+        // Handed back from a hook of its own destruction (its parent's, say): it has had its last hooks and
+        // goes with the tree; the pool makes a new copy when it needs one.
+        std::erase(spawned, Ref<GameObject>(&object));
+        return true;
+    }
     member->waiting = true;
     std::erase(spawned, Ref<GameObject>(&object));
     object.SetActive(false);

@@ -117,3 +117,32 @@ TEST_F(PoolTest, DespawnAllReturnsEveryLiveCopy) {
 }
 
 }  // namespace
+
+// A holder that hands its pooled child back while it is being destroyed, as a parent that owns a padlock
+// or a marker does: the copy must come back whole and be spawnable again.
+struct HandsBackOnDestroy : Component {
+    Ref<GameObject> child;
+    void OnDestroy() override {
+        if (GameObject* c = child.Get()) Pools::Get().Despawn(c);
+    }
+};
+
+TEST_F(PoolTest, ACopyHandedBackDuringItsParentsDestructionSpawnsAgain) {
+    for (bool immediate : {false, true}) {
+        Pools& pools = Pools::Get();
+        pools.Create("CoinPool", CoinSettings());
+        GameObject* parent = GameObject::Create("holder");
+        GameObject* coin = pools.Spawn("CoinPool", &parent->transform());
+        ASSERT_NE(coin, nullptr);
+        parent->AddComponent<HandsBackOnDestroy>()->child = coin;
+        if (immediate) DestroyImmediate(parent);
+        else Destroy(parent);
+        Step();
+        for (int i = 0; i < 4; ++i) {
+            GameObject* again = pools.Spawn("CoinPool");
+            ASSERT_NE(again, nullptr) << (immediate ? "immediate" : "deferred") << " spawn " << i;
+            EXPECT_EQ(again->GetComponent<Coin>()->value, 3);
+        }
+        pools.DespawnAll("CoinPool");
+    }
+}
