@@ -17,6 +17,7 @@ std::unique_ptr<engine::AppHost> OpenHost(const engine::Application& app) {
     display.width = app.config().width;
     display.height = app.config().height;
     display.title = app.config().title;
+    display.fitToDisplay = true;  // the configured size is the phone's shape
     if (display.headless) {
         // Off-screen frames at half the phone size keep headless runs quick; pixels stay deterministic.
         display.width /= 2;

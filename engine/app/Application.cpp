@@ -39,26 +39,41 @@ Application::~Application() {
 }
 
 int64_t Application::Run(AppHost& host) {
+    Begin(host);
+    while (Step(host)) {}
+    return End(host);
+}
+
+void Application::Begin(AppHost& host) {
     Engine& e = *engineInstance;
     host.Attach(e);
     e.LoadSceneNow(appConfig.firstScene);
-    const bool saves = !opts.screenshot.empty();
-    int64_t frames = 0;
-    RenderModule& render = e.GetOrAddModule<RenderModule>();
+    framesRun = 0;
     // A headless run simulates: it draws only the frame it saves, the last one (by count, or because the
     // game asked to quit during it).
-    if (opts.headless)
-        render.DrawOnlyWhen([&] { return saves && (frames + 1 == opts.frames || e.QuitRequested()); });
-    while ((opts.frames < 0 || frames < opts.frames) && !e.QuitRequested()) {
-        if (!host.PumpEvents(e)) break;
-        e.Frame(host.FrameDelta());
-        host.Present();
-        ++frames;
+    if (opts.headless) {
+        const bool saves = !opts.screenshot.empty();
+        e.GetOrAddModule<RenderModule>().DrawOnlyWhen(
+            [this, saves, &e] { return saves && (framesRun + 1 == opts.frames || e.QuitRequested()); });
     }
-    if (saves) SaveLastFrame(host, render);
+}
+
+bool Application::Step(AppHost& host) {
+    Engine& e = *engineInstance;
+    if ((opts.frames >= 0 && framesRun >= opts.frames) || e.QuitRequested()) return false;
+    if (!host.PumpEvents(e)) return false;
+    e.Frame(host.FrameDelta());
+    host.Present();
+    ++framesRun;
+    return true;
+}
+
+int64_t Application::End(AppHost& host) {
+    RenderModule& render = engineInstance->GetOrAddModule<RenderModule>();
+    if (!opts.screenshot.empty()) SaveLastFrame(host, render);
     render.DrawOnlyWhen({});
-    e.NotifyApplicationQuit();
-    return frames;
+    engineInstance->NotifyApplicationQuit();
+    return framesRun;
 }
 
 void Application::SaveLastFrame(AppHost& host, RenderModule& render) {

@@ -66,6 +66,11 @@ public:
     // Loads the first scene and runs frames until the frame count is reached or the host or game quits.
     // Answers the number of frames run.
     int64_t Run(AppHost& host);
+    // Run in pieces, for a host that calls each frame itself (a browser): Begin, then Step until it answers
+    // false, then End.
+    void Begin(AppHost& host);
+    bool Step(AppHost& host);
+    int64_t End(AppHost& host);
 
     static std::filesystem::path DefaultDataDir();
 
@@ -75,6 +80,7 @@ private:
     ApplicationOptions opts;
     ApplicationConfig appConfig;
     std::unique_ptr<Engine> engineInstance;
+    int64_t framesRun = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Frames shown on an SDL display: a window, or the off-screen software surface of a headless run (which
-// advances a fixed 1/60 s per frame so runs repeat exactly).
+// advances a fixed 1/60 s per frame so runs repeat exactly). A window's size and fullscreen are kept in the
+// plain preferences for the next run.
 #include "engine/app/Application.h"
 #include "engine/sdl/Display.h"
 
@@ -12,6 +13,11 @@ class DisplayHost : public AppHost {
 public:
     // Null when the display cannot open (the reason is logged).
     static std::unique_ptr<DisplayHost> Open(const DisplayOptions& options);
+    ~DisplayHost() override;
+
+    static constexpr const char* WINDOW_WIDTH_KEY = "WindowWidth";
+    static constexpr const char* WINDOW_HEIGHT_KEY = "WindowHeight";
+    static constexpr const char* WINDOW_FULLSCREEN_KEY = "WindowFullscreen";
 
     void Attach(Engine& engine) override;
     bool PumpEvents(Engine& engine) override;

@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -64,6 +65,21 @@ KeyRead ReadKey(const std::filesystem::path& file, Secret& secret, std::string& 
     return result;
 }
 
+// Puts the written temp file at `file` unless one is there already (false with EEXIST). A hard link does
+// both in one step; a browser's file system has no links, and there one page's one thread is the only
+// writer, so a check before the rename is as sure.
+bool PlaceKey(const std::filesystem::path& temp, const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+    if (access(file.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(temp.c_str(), file.c_str()) == 0;
+#else
+    return link(temp.c_str(), file.c_str()) == 0;
+#endif
+}
+
 // Written whole under a private name, then linked into place: no reader ever sees half a key, and of two
 // processes racing only one publishes (link fails with EEXIST for the other).
 KeyWrite PublishKey(const std::filesystem::path& file, const Secret& secret, std::string& reason) {
@@ -83,7 +99,7 @@ KeyWrite PublishKey(const std::filesystem::path& file, const Secret& secret, std
         reason = std::strerror(writeError);
         return KeyWrite::Failed;
     }
-    const bool linked = link(temp.c_str(), file.c_str()) == 0;
+    const bool linked = PlaceKey(temp, file);
     const int linkError = errno;
     unlink(temp.c_str());
     if (!linked) {

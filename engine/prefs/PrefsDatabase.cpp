@@ -226,9 +226,18 @@ LoadedTable PrefsDatabase::Load(PrefsKind kind) const {
     return table;
 }
 
+namespace {
+void (*commitListener)() = nullptr;
+}  // namespace
+
+void PrefsDatabase::SetCommitListener(void (*listener)()) { commitListener = listener; }
+
 bool PrefsDatabase::Write(PrefsKind kind, const PrefsChanges& changes) {
     auto exec = [this](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
-    if (exec("BEGIN IMMEDIATE") && ApplyInTransaction(kind, changes) && exec("COMMIT")) return true;
+    if (exec("BEGIN IMMEDIATE") && ApplyInTransaction(kind, changes) && exec("COMMIT")) {
+        if (commitListener) commitListener();
+        return true;
+    }
     const std::string reason = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
     Log::Error("{}: saving to {} failed: {}", ToString(kind), file.string(), reason);

@@ -24,6 +24,9 @@ public:
 
     const std::filesystem::path& File() const { return file; }
 
+    // Told after every committed write (the browser build copies its data directory to the page's storage).
+    static void SetCommitListener(void (*listener)());
+
 private:
     PrefsDatabase(sqlite3* db, std::filesystem::path file) : db(db), file(std::move(file)) {}
     bool ApplyInTransaction(PrefsKind kind, const PrefsChanges& changes);

@@ -187,6 +187,10 @@ float dpi() { return Module() ? Module()->dpi : 96; }
 void SetSize(int w, int h) {
     if (RenderModule* m = Module()) m->SetScreenSize(w, h);
 }
+SleepTimeout sleepTimeout() { return Module() ? Module()->sleepTimeout : SleepTimeout::SystemSetting; }
+void SetSleepTimeout(SleepTimeout timeout) {
+    if (RenderModule* m = Module()) m->sleepTimeout = timeout;
+}
 }  // namespace Screen
 
 }  // namespace engine

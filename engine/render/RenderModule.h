@@ -7,6 +7,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,7 @@ public:
     int screenHeight() const;
     void SetScreenSize(int width, int height) { fallbackWidth = width; fallbackHeight = height; }
     float dpi = 96;
+    SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 
     // Drawn after the cameras in increasing order, in screen pixels (origin bottom-left, y up).
     using ScreenLayer = std::function<void(Painter&)>;

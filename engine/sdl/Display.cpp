@@ -28,8 +28,11 @@ struct Display::State {
     bool minimized = false;
     bool screenshotRequested = false;
     uint64_t lastCounter = 0;
+    WindowSize windowed;
+    bool screenSaverHeld = false;  // the game asked the screen never to sleep
 
     ~State() {
+        if (screenSaverHeld) SDL_EnableScreenSaver();
         device.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -45,12 +48,32 @@ bool OpenHeadless(Display::State& s) {
     return s.renderer != nullptr;
 }
 
+// A window taller than the screen has its top and bottom cut off until the player resizes it.
+WindowSize UsableWindowSize(const DisplayOptions& options) {
+    WindowSize wanted{options.width, options.height};
+    return options.fitToDisplay ? FitInside(wanted, UsableDisplayArea()) : wanted;
+}
+
+// The title bar is not part of the usable area the size was fitted to: take it off once it is known.
+void KeepDecorationsOnScreen(SDL_Window* window, WindowSize& size) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    const WindowSize usable = UsableDisplayArea();
+    WindowSize inner = ShrinkToFit(size, {usable.width - left - right, usable.height - top - bottom});
+    if (inner == size) return;
+    size = inner;
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 bool OpenWindow(Display::State& s) {
     if (!sdl::InitVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.options.width,
-                                s.options.height, flags);
+    s.windowed = UsableWindowSize(s.options);
+    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.windowed.width, s.windowed.height, flags);
     if (!s.window) return false;
+    if (s.options.fitToDisplay) KeepDecorationsOnScreen(s.window, s.windowed);
     Uint32 rendererFlags = s.options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (s.options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
@@ -72,6 +95,12 @@ std::string TimestampName() {
     return std::string("screenshot-") + text + ".png";
 }
 }  // namespace
+
+WindowSize UsableDisplayArea() {
+    SDL_Rect usable;
+    if (!sdl::InitVideo() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return {usable.w, usable.h};
+}
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     if (!sdl::InitCore()) return nullptr;
@@ -123,6 +152,7 @@ void Display::Detach() {
 
 void Display::PollEvents() {
     if (!s->window) return;
+    ApplySleepTimeout();
     SDL_Event e;
     sdl::PixelSpace space = sdl::PixelSpace::Of(s->window, s->renderer);
     while (SDL_PollEvent(&e)) {
@@ -152,6 +182,17 @@ void Display::PollEvents() {
             s->engine->GetOrAddModule<InputModule>().Push(std::move(*event));
     }
 }
+
+void Display::ApplySleepTimeout() {
+    auto* render = s->engine ? s->engine->GetModule<RenderModule>() : nullptr;
+    const bool hold = render && render->sleepTimeout == SleepTimeout::NeverSleep;
+    if (hold == s->screenSaverHeld) return;
+    s->screenSaverHeld = hold;
+    if (hold) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+bool Display::screenMaySleep() const { return !s->window || SDL_IsScreenSaverEnabled(); }
 
 bool Display::PostMouseEvent(InputEvent::Kind kind, int x, int y) {
     using K = InputEvent::Kind;
@@ -185,6 +226,9 @@ void Display::HandleWindowEvent(const void* raw) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (engine) engine->NotifyApplicationFocus(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!fullscreen()) s->windowed = {w.data1, w.data2};
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         s->minimized = true;
@@ -250,6 +294,8 @@ void Display::SetFullscreen(bool on) {
 bool Display::fullscreen() const {
     return s->window && (SDL_GetWindowFlags(s->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+WindowSize Display::windowedSize() const { return s->windowed; }
 
 bool Display::headless() const { return s->options.headless; }
 int Display::width() const { return s->device->Width(); }

@@ -5,6 +5,7 @@
 // pause/focus/quit notices. Keys: F11 fullscreen, F12 screenshot, F3 debug overlay.
 #include "engine/input/InputEvent.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/sdl/WindowFit.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,8 @@ struct DisplayOptions {
     int height = 720;
     std::string title = "Velmora";
     bool fullscreen = false;
+    // Windowed: width x height is a shape, opened at the largest of it that fits the display's usable area.
+    bool fitToDisplay = false;
     bool vsync = true;
     bool softwareRenderer = false; // a window drawn by the software renderer too (reference pixels)
     bool audio = true;             // open a sound device (windowed only; headless is always silent)
@@ -39,7 +42,7 @@ public:
     void Attach(Engine& engine);   // render device, input, mixer; undone when either goes away
     void Detach();
 
-    void PollEvents();             // input events -> the engine's input; window events -> notices
+    void PollEvents();             // input events -> the engine's input; window events -> notices; the sleep time-out
     // Queues a left-button MouseDown, MouseMove or MouseUp at a window point (top-left origin, in points, as
     // the system reports it) on SDL's own queue for the next PollEvents(). False headless or for other kinds.
     bool PostMouseEvent(InputEvent::Kind kind, int x, int y);
@@ -51,6 +54,8 @@ public:
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     bool fullscreen() const;
+    bool screenMaySleep() const;    // the system's screen saver and sleep are allowed
+    WindowSize windowedSize() const;  // the window's last size in points out of fullscreen; zero headless
     bool headless() const;
     int width() const;             // drawable pixels
     int height() const;
@@ -62,9 +67,13 @@ public:
 private:
     explicit Display(std::unique_ptr<State> state);
     void HandleWindowEvent(const void* sdlEvent);
+    void ApplySleepTimeout();
     void HandleKey(const void* sdlEvent, bool down);
     std::unique_ptr<State> s;
 };
+
+// The first display's area left to windows (less panels and docks); zero when unknown.
+WindowSize UsableDisplayArea();
 
 // The image codec and the font back end alone, for tools and tests that draw without a display.
 void InstallSdlCodecs();

@@ -19,7 +19,8 @@ TweenCore* Alive(TweenId id) {
 TweenCore* Controllable(TweenId id, std::string_view operation) {
     TweenCore* tween = Alive(id);
     if (tween && tween->parent) {
-        Log::Warning("Tween.{}: the tween plays inside a sequence; control the sequence instead", operation);
+        TweenModule::Report(LogLevel::Warning,
+                            "Tween.{}: the tween plays inside a sequence; control the sequence instead", operation);
         return nullptr;
     }
     return tween;
@@ -35,7 +36,9 @@ TweenSequence* Open(TweenId id, std::string_view operation) {
     TweenCore* tween = Alive(id);
     if (!tween || tween->kind != TweenCore::Kind::Sequence) return nullptr;
     if (tween->started || tween->parent) {
-        Log::Warning("Sequence.{}: the sequence has started or is inside another; it takes nothing more", operation);
+        TweenModule::Report(LogLevel::Warning,
+                            "Sequence.{}: the sequence has started or is inside another; it takes nothing more",
+                            operation);
         return nullptr;
     }
     return static_cast<TweenSequence*>(tween);
@@ -114,7 +117,8 @@ void TweenHandle::ApplyFrom() const {
     Tweener* tweener = AliveTweener(id_);
     if (!tweener) return;
     if (!tweener->CanStartFrom()) {
-        Log::Warning("Tween.From: only a value tween that has not started can start from its value");
+        TweenModule::Report(LogLevel::Warning,
+                            "Tween.From: only a value tween that has not started can start from its value");
         return;
     }
     tweener->ApplyFrom();

@@ -96,8 +96,8 @@ T& TweenModule::Acquire(std::vector<std::unique_ptr<T>>& pool, int& alive, int& 
     if (++alive > capacity) {
         const int grown = std::max(alive, capacity * 2);
         if (!warned)
-            Log::Warning("Tweens: {} {} are alive, more than the capacity of {}; it grows to {}", alive, what,
-                         capacity, grown);
+            Report(LogLevel::Warning, "Tweens: {} {} are alive, more than the capacity of {}; it grows to {}", alive,
+                   what, capacity, grown);
         warned = true;
         capacity = grown;
     }
@@ -134,7 +134,7 @@ TweenCore* TweenModule::Find(TweenId id) const {
 
 TweenCore* TweenModule::Joinable(TweenSequence& sequence, TweenId childId, std::string_view operation) {
     auto refuse = [&](std::string_view why) -> TweenCore* {
-        Log::Warning("Sequence.{}: {}; it is left out", operation, why);
+        Report(LogLevel::Warning, "Sequence.{}: {}; it is left out", operation, why);
         return nullptr;
     };
     TweenCore* child = Find(childId);
@@ -145,7 +145,8 @@ TweenCore* TweenModule::Joinable(TweenSequence& sequence, TweenId childId, std::
     for (TweenCore* outer = sequence.parent; outer; outer = outer->parent)
         if (outer == child) return refuse("the sequence is inside that tween");
     if (child->loops < 0) {
-        Log::Warning("Sequence.{}: a tween looping forever plays once inside a sequence", operation);
+        Report(LogLevel::Warning,
+                            "Sequence.{}: a tween looping forever plays once inside a sequence", operation);
         child->loops = 1;
     }
     return child;
@@ -160,9 +161,9 @@ template <class F> bool TweenModule::Guarded(TweenCore& tween, F&& run) {
         run();
         return true;
     } catch (const std::exception& e) {
-        Log::Error("Tween of {} stopped by an exception: {}", Describe(tween), e.what());
+        Report(LogLevel::Error, "Tween of {} stopped by an exception: {}", Describe(tween), e.what());
     } catch (...) {
-        Log::Error("Tween of {} stopped by an unknown exception", Describe(tween));
+        Report(LogLevel::Error, "Tween of {} stopped by an unknown exception", Describe(tween));
     }
     KillSilently(tween);
     return false;

@@ -3,6 +3,7 @@
 // generations make stale handles inert; finished ones are released only between passes, so a callback
 // may kill or make tweens freely.
 #include "engine/core/EngineModule.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenCore.h"
 
@@ -20,6 +21,7 @@ struct TweenSettings {
     bool safeMode = true;    // an exception from a tween's functions kills that tween and is logged
     int tweenerCapacity = 200;
     int sequenceCapacity = 50;
+    LogLevel logLevel = LogLevel::Warning;  // the least the library reports of its own troubles
 };
 
 struct TweenStats {
@@ -37,6 +39,12 @@ public:
     static TweenModule* Running();     // the running engine's if it has one; never makes it
 
     void Configure(const TweenSettings& settings);
+    const TweenSettings& Settings() const { return settings; }
+    // The library's own reports, as loud as the running engine's settings allow.
+    template <class... A> static void Report(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+        TweenModule* module = Running();
+        if (!module || level >= module->settings.logLevel) Log::Write(level, fmt::format(f, std::forward<A>(a)...));
+    }
     TweenStats Stats() const;
     void AfterLateUpdate() override;
 

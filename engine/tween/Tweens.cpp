@@ -55,8 +55,8 @@ Channels Pack(float v) { return ChannelCodec<float>::Pack(v); }
 
 }  // namespace
 
-void Tweens::Init(bool recycle, bool safeMode, int tweenerCapacity, int sequenceCapacity) {
-    TweenModule::Get().Configure({recycle, safeMode, tweenerCapacity, sequenceCapacity});
+void Tweens::Init(bool recycle, bool safeMode, int tweenerCapacity, int sequenceCapacity, LogLevel logLevel) {
+    TweenModule::Get().Configure({recycle, safeMode, tweenerCapacity, sequenceCapacity, logLevel});
 }
 
 Tween Tweens::Move(Transform& t, Vector3 to, float d) { return Value(t, P::Position, Pack(to), d); }
@@ -92,7 +92,7 @@ Tween Tweens::ShakeScale(Transform& t, float d, Vector3 strength, ShakeOptions o
 
 Tween Tweens::Path(Transform& t, std::vector<Vector3> waypoints, float d, PathMode mode, int resolution) {
     if (waypoints.empty()) {
-        Log::Error("Tweens.Path: no waypoints for '{}'", t.gameObject()->name);
+        TweenModule::Report(LogLevel::Error, "Tweens.Path: no waypoints for '{}'", t.gameObject()->name);
         return {};
     }
     Tweener& tweener = NewTweener(t, P::Position, Motion::Path, {}, d);
@@ -123,7 +123,7 @@ Tween Tweens::MakeValueTween(ObjectId target, TweenAccessor accessor, const Chan
 }
 
 Tween Tweens::MissingTarget(std::string_view operation) {
-    Log::Warning("Tweens.{}: no target object; nothing is tweened", operation);
+    TweenModule::Report(LogLevel::Warning, "Tweens.{}: no target object; nothing is tweened", operation);
     return {};
 }
 

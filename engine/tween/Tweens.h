@@ -6,6 +6,7 @@
 //   engine::Tweens::Move(transform(), {3, 0, 0}, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([] { ... });
 //   auto pulse = engine::Tweens::Sequence();
 //   pulse.Append(engine::Tweens::Scale(transform(), 1.2f, 0.3f)).AppendInterval(1).SetLoops(-1);
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -31,8 +32,10 @@ namespace Tweens {
 
 // Preallocates storage for the counts given; more tweens still work, with one warning. Recycling reuses
 // the storage of finished tweens; in safe mode an exception from a tween's callback or value functions
-// is logged and ends that tween instead of leaving the frame.
-void Init(bool recycle, bool safeMode, int tweenerCapacity, int sequenceCapacity);
+// is logged and ends that tween instead of leaving the frame. The library reports its own troubles from
+// `logLevel` up.
+void Init(bool recycle, bool safeMode, int tweenerCapacity, int sequenceCapacity,
+          LogLevel logLevel = LogLevel::Warning);
 
 // The transform's world position; X and Y move that axis only.
 Tween Move(Transform& transform, Vector3 to, float duration);

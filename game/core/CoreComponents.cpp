@@ -14,6 +14,7 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/core/tweens/TweenUI.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ void RegisterCoreComponents() {
     engine::ComponentTypes::Register<CheckPool>("CheckPool");
     engine::ComponentTypes::Register<PopUpBase>("PopUpBase");
     engine::ComponentTypes::Register<LocalizedUI>("LocalizedUI");
+    engine::ComponentTypes::Register<TweenUI>("TweenUI");
     engine::ComponentTypes::Register<LanguageMainUI>("LanguageMainUI");
     engine::ComponentTypes::Register<LanguageMenuLoader>("LanguageMenuLoader");
     engine::ComponentTypes::Register<LanguageButtonUI>("LanguageButtonUI");

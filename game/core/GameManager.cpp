@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/render/Screen.h"
 #include "game/core/Utilities.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/ServiceLinks.h"
 #include "game/core/settings/LevelInfo.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@ void GameManager::Start() { StartRoutine(StartUp()); }
 // A settings document that cannot be read stops here: the manager never becomes ready.
 engine::Routine GameManager::StartUp() {
     engine::Time::SetTargetFrameRate(60);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     SettingsLoadResult loaded = FirebaseSettings::Load();
     if (!loaded) {
         settingsError = loaded.error;
@@ -47,10 +50,24 @@ void GameManager::Update() {
 
 void GameManager::SaveData() { engine::SecurePrefs::Save(); }
 
+void GameManager::OnApplicationQuit() {
+    SaveData();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+}
+
 void GameManager::LoadScene(const std::string& sceneName) {
     engine::Engine& e = engine::Engine::Current();
     engine::Log::Info("Scene flow: {} -> {}", e.ActiveSceneName(), sceneName);
     e.LoadScene(sceneName);
+    // The switch happens at the end of this frame; until then the old scene still holds its assets.
+    Instance()->StartRoutine(CollectGarbageAfterSwitch());
+}
+
+// The switch follows the end-of-frame routines of the frame that asked (or of the next one, when asked
+// between frames), so the frame after that end sees the new scene.
+engine::Routine GameManager::CollectGarbageAfterSwitch() {
+    co_await engine::Wait::EndOfFrame();
+    co_await engine::Wait::NextFrame();
     CollectGarbage();
 }
 
@@ -88,7 +105,7 @@ bool GameManager::TryShowInterstitialAd(std::function<void()> /*onAdFinished*/) 
 void GameManager::RefreshNextAdsAt() { NextAdAt = Utilities::SystemTimeInMilliseconds() + timeBetweenAds * 1000.0; }
 
 void GameManager::OnLowMemory() {
-    LogManager::LogCustom("LowMemory");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_LOW_MEMORY);
     CollectGarbage();
 }
 

@@ -38,6 +38,7 @@ public:
     void Start() override;
     void Update() override;
     void SaveData() override;  // the tamper-resistant store (on pause and quit)
+    void OnApplicationQuit() override;  // also gives the screen's sleep back to the system
 
     void AddSceneParameter(const std::string& key, std::any value) { sceneParameters[key] = std::move(value); }
     // The stored value as T, or T's default when absent or of another type.
@@ -74,6 +75,7 @@ public:
 private:
     bool lowMemoryRegistered = false;  // from when the backend is online
     engine::Routine StartUp();
+    static engine::Routine CollectGarbageAfterSwitch();
     void RestoreSelectedMap();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "game/drawing/ClearLineUI.h"
 #include "game/drawing/DrawLimitController.h"
+#include "game/drawing/DrawLimitUI.h"
 #include "game/drawing/DrawingBlockerController.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/drawing/LineRemover.h"
@@ -15,6 +16,7 @@ void RegisterDrawingComponents() {
     engine::ComponentTypes::Register<DrawLimitController>("DrawLimitController");
     engine::ComponentTypes::Register<DrawingBlockerController>("DrawingBlockerController");
     engine::ComponentTypes::Register<ClearLineUI>("ClearLineUI");
+    engine::ComponentTypes::Register<DrawLimitUI>("DrawLimitUI");
     engine::ComponentTypes::Register<LineRemover>("LineRemover");
     engine::ComponentTypes::Register<ObjectRemover>("ObjectRemover");
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A short floating hint for the player while drawing (a translation key such as "ui.tween.drawblocker").
-// It is always logged; it shows on screen through the interface's tween message template
-// ("Prefabs/TweenMessage") when that template and a canvas exist.
+// It is always logged, and floats up on screen as a tween message when the scene has a canvas.
 #include <string>
 
 namespace velmora {

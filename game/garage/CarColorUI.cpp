@@ -11,6 +11,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/garage/ButtonBinding.h"
 #include "game/garage/CarColorSelectionUI.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -68,7 +69,7 @@ void CarColorUI::SetColor() {
 
 void CarColorUI::ColorSelectButtonClicked() {
     logDictionary.insert_or_assign("Color", std::string(engine::EnumToName(carColorInfo.ColorType).value_or("")));
-    LogManager::LogCustom("CarColorSelected_" + std::to_string(carInfo.Id), logDictionary);
+    LogManager::LogCustom(std::string(VelmoraLogConstants::EVENT_CAR_COLOR_SELECTED_PREFIX) + std::to_string(carInfo.Id), logDictionary);
     ColorSelected();
 }
 

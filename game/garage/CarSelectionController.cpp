@@ -32,6 +32,7 @@
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/TankWheelController.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ void CarSelectionController::WireButtons() {
 
 engine::Routine CarSelectionController::StartUp() {
     engine::Time::SetTimeScale(1);
-    LogManager::LogCustom("CarSelection_Start");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CAR_SELECTION_START);
     if (AudioManager::IsManagerActive()) AudioManager::Instance()->SetBGMusicVolume(0.4f);
     engine::PhysicsWorld::Get().SetGravity({0, -9.81f});
     CarManager::Instance();
@@ -132,7 +133,7 @@ void CarSelectionController::ReadSwipe() {
 
 void CarSelectionController::NextCarClicked() {
     if (!ReadyWithSelection()) return;
-    LogManager::LogCustom("NextCarClicked");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_NEXT_CAR_CLICKED);
     int next = CarManager::Instance()->GetNextCarId(activeCarInfo.activeCarId);
     if (next != activeCarInfo.activeCarId) return ShowCar(next);
     if (GameManager::Instance()->firebaseSettings.CrossPromotionInfo)
@@ -141,7 +142,7 @@ void CarSelectionController::NextCarClicked() {
 
 void CarSelectionController::PrevCarClicked() {
     if (!ReadyWithSelection()) return;
-    LogManager::LogCustom("PrevCarClicked");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_PREV_CAR_CLICKED);
     ShowCar(CarManager::Instance()->GetPrevCarId(activeCarInfo.activeCarId));
 }
 
@@ -176,7 +177,7 @@ void CarSelectionController::OpenUnlockPopUp(int carId) {
 
 void CarSelectionController::BuySpecificCar(int carId) {
     bool bought = CarManager::Instance()->UnlockCar(carId, true);
-    LogManager::LogCustom("BuyCarClicked_" + std::to_string(carId) + "_" + (bought ? "True" : "False"));
+    LogManager::LogCustom(std::string(VelmoraLogConstants::EVENT_BUY_CAR_CLICKED_PREFIX) + std::to_string(carId) + "_" + (bought ? "True" : "False"));
     if (bought) UnlockSpecificCar(carId);
 }
 
@@ -190,7 +191,7 @@ void CarSelectionController::UnlockSpecificCar(int carId) {
 
 void CarSelectionController::StartGameClicked() {
     if (!ReadyWithSelection()) return;
-    LogManager::LogCustom("CarSelection_Play");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CAR_SELECTION_PLAY);
     if (ShouldOfferCrossPromotion()) {
         PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_CROSS_PROMOTION);
         return;
@@ -218,7 +219,7 @@ bool CarSelectionController::ShouldOfferCrossPromotion() const {
 
 void CarSelectionController::ClearController() {
     if (HasSelection()) return;
-    LogManager::LogCustom("ResetCarSelection");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_RESET_CAR_SELECTION);
     activeCarInfo = ActiveCarInfo{};
     ActivateCar();
 }

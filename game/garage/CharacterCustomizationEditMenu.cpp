@@ -9,6 +9,7 @@
 #include "game/garage/CharacterSelectionPanelUI.h"
 #include "game/garage/RagdollController.h"
 #include "game/garage/RagdollGenerator.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 #include <set>
 
@@ -34,17 +35,17 @@ void CharacterCustomizationEditMenu::TakeOff(CharacterPartType partType) {
 }
 
 void CharacterCustomizationEditMenu::RemoveHatButton() {
-    LogManager::LogCustom("CharacterCustomization_NoHat");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_NO_HAT);
     TakeOff(CharacterPartType::Hat);
 }
 
 void CharacterCustomizationEditMenu::RemoveGlassesButton() {
-    LogManager::LogCustom("CharacterCustomization_NoGlasses");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_NO_GLASSES);
     TakeOff(CharacterPartType::Glasses);
 }
 
 void CharacterCustomizationEditMenu::ResetCharacter() {
-    LogManager::LogCustom("CharacterCustomization_Reset");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_RESET);
     CharacterManager* characters = CharacterManager::Instance();
     if (auto* generator = engine::Engine::Current().FindObjectOfType<RagdollGenerator>()) {
         characters->ResetCharacterToDefaults();

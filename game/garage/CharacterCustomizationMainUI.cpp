@@ -10,6 +10,7 @@
 #include "game/garage/CarSelectionController.h"
 #include "game/garage/CharacterManager.h"
 #include "game/garage/CharacterSelectionPanelUI.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -40,14 +41,14 @@ void CharacterCustomizationMainUI::ShowPanels(bool character) {
 
 // The driver is dressed in the player's own car.
 void CharacterCustomizationMainUI::OpenCustomizationPanel() {
-    LogManager::LogCustom("CharacterCustomization_Open");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_OPEN);
     if (CarSelectionController* garage = Garage()) garage->ResetController();
     ShowPanels(true);
     if (CharacterSelectionPanelUI* panel = panelUI.Get()) panel->RefreshMenu();
 }
 
 void CharacterCustomizationMainUI::CloseCustomizationPanel() {
-    LogManager::LogCustom("CharacterCustomization_Close");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_CLOSE);
     CharacterManager* characters = CharacterManager::Instance();
     if (!characters->IsAllPartsEquipped()) {
         PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_UNBOUGHT_CHARACTER_PARTS);

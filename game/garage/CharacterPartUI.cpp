@@ -15,6 +15,7 @@
 #include "game/garage/CharacterSelectionPanelUI.h"
 #include "game/garage/FreeShop.h"
 #include "game/garage/RagdollController.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ void CharacterPartUI::SetPart(const CharacterPart& part) {
 }
 
 void CharacterPartUI::SelectCharacterPart() {
-    LogManager::LogCustom("CharacterCustomization_Select", logDict);
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_SELECT, logDict);
     RagdollController* ragdoll = RagdollController::Shown(ragdollController);
     if (!ragdoll) return;
     ragdoll->SelectCharacterPart(charPart);
@@ -64,10 +65,10 @@ void CharacterPartUI::BuyCharacterPart() {
     RagdollController::Shown(ragdollController);
     InventoryManager* inventory = InventoryManager::Instance();
     if (!inventory->CheckInventoryItem(InventoryItemType::Coin, charPart.price)) {
-        LogManager::LogCustom("CharacterCustomization_Buy_Fail", logDict);
+        LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_BUY_FAIL, logDict);
         return OpenFreeShopPopUp();
     }
-    LogManager::LogCustom("CharacterCustomization_Buy_Success", logDict);
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_BUY_SUCCESS, logDict);
     inventory->DecreaseInventoryItem(InventoryItemType::Coin, charPart.price);
     CharacterManager* characters = CharacterManager::Instance();
     characters->AddCharacterPart(charPart, true);
@@ -78,7 +79,7 @@ void CharacterPartUI::BuyCharacterPart() {
 }
 
 void CharacterPartUI::EquipCharacterPart() {
-    LogManager::LogCustom("CharacterCustomization_Equip", logDict);
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_EQUIP, logDict);
     if (RagdollController* ragdoll = RagdollController::Shown(ragdollController)) ragdoll->SelectCharacterPart(charPart);
     ChangeButtonState(CharacterPartButtonState::Equipped);
     isEquipped = true;
@@ -86,7 +87,7 @@ void CharacterPartUI::EquipCharacterPart() {
 }
 
 void CharacterPartUI::RemoveCharacterPart() {
-    LogManager::LogCustom("CharacterCustomization_Remove", logDict);
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_CHARACTER_CUSTOMIZATION_REMOVE, logDict);
     if (CharacterSelectionPanelUI* panel = parentPanel.Get()) panel->EquipDefaultPart(charPart.partType);
 }
 

@@ -14,6 +14,7 @@
 #include "game/garage/CharacterPartUI.h"
 #include "game/garage/FreeShop.h"
 #include "game/garage/RagdollGenerator.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ void UnboughtCharacterPartsPopUp::Fields(engine::FieldTable<UnboughtCharacterPar
 
 void UnboughtCharacterPartsPopUp::Init() {
     PopUpBase::Init();
-    LogManager::LogCustom("UnboughtCharacterPartsPopUp_Start");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNBOUGHT_CHARACTER_PARTS_POPUP_START);
     engine::Ref<UnboughtCharacterPartsPopUp> self(this);
     SetCallBackForOkButton([self] {
         if (self) self->BuyButtonClicked();
@@ -60,7 +61,7 @@ int UnboughtCharacterPartsPopUp::TotalPrice() const {
 }
 
 void UnboughtCharacterPartsPopUp::BuyButtonClicked() {
-    LogManager::LogCustom("UnboughtCharacterPartsPopUp_Buy");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNBOUGHT_CHARACTER_PARTS_POPUP_BUY);
     InventoryManager* inventory = InventoryManager::Instance();
     int total = TotalPrice();
     if (!inventory->CheckInventoryItem(InventoryItemType::Coin, total)) return OpenFreeShopPopUp();
@@ -75,7 +76,7 @@ void UnboughtCharacterPartsPopUp::BuyButtonClicked() {
 }
 
 void UnboughtCharacterPartsPopUp::CloseButtonClicked() {
-    LogManager::LogCustom("UnboughtCharacterPartsPopUp_Cancel");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNBOUGHT_CHARACTER_PARTS_POPUP_CANCEL);
     ClosePopUp();
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/garage/CarManager.h"
 #include "game/garage/CarSelectionController.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ void UnlockCarPopUp::Fields(engine::FieldTable<UnlockCarPopUp>& t) {
 
 void UnlockCarPopUp::Init() {
     PopUpBase::Init();
-    LogManager::LogCustom("UnlockCarPopUp_Started");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_CAR_POPUP_STARTED);
     engine::Ref<UnlockCarPopUp> self(this);
     SetCallBackForOkButton([self] {
         if (self) self->UnlockCar();
@@ -41,13 +42,13 @@ void UnlockCarPopUp::RefreshDescription() {
 
 // The cars-bought task would count here once the achievements keep tasks.
 void UnlockCarPopUp::UnlockCar() {
-    LogManager::LogCustom("UnlockCarPopUp_Ok");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_CAR_POPUP_OK);
     if (CarSelectionController* garage = carSelectionController.Get()) garage->BuySpecificCar(carId);
     ClosePopUp();
 }
 
 void UnlockCarPopUp::CloseButtonClicked() {
-    LogManager::LogCustom("UnlockCarPopUp_Ok");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_CAR_POPUP_OK);
     ClosePopUp();
 }
 

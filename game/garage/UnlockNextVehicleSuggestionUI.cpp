@@ -12,6 +12,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/garage/ButtonBinding.h"
 #include "game/garage/CarManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 
@@ -38,12 +39,12 @@ engine::Routine UnlockNextVehicleSuggestionUI::Reveal() {
     engine::Transform* parent = thumbnailParent ? &thumbnailParent->transform() : &transform();
     if (car) engine::Instantiate(VelmoraPrefabConstants::PREFAB_THUMBNAIL_BASE + car->PrefabName, parent);
     co_await engine::Wait::Seconds(kRevealSeconds);
-    LogManager::LogCustom("UnlockNextVehicleSuggestion");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_NEXT_VEHICLE_SUGGESTION);
     engine::Tweens::LocalMoveY(transform(), targetY, kRevealSeconds);
 }
 
 void UnlockNextVehicleSuggestionUI::GoToNextVehicle() {
-    LogManager::LogCustom("UnlockNextVehicleSuggestion_Ok");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_NEXT_VEHICLE_SUGGESTION_OK);
     GameManager::Instance()->AddSceneParameter(VelmoraConstants::SCENE_PARAMETER_SELECTED_VEHICLE_ID, cheapestLockedCarId);
     GameManager::LoadScene(VelmoraConstants::SCENE_CAR_SELECTION);
 }

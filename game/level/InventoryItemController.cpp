@@ -8,6 +8,7 @@
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
 
@@ -47,7 +48,8 @@ void InventoryItemController::Collect(engine::GameObject& toucher) {
                                                        : AudioConstants::AUDIO_KEY_EFFECT_COIN_COLLECT);
     const char* targetTag = fuel ? VelmoraConstants::TAG_FUEL_TARGET : VelmoraConstants::TAG_COIN_TARGET;
     targetGO = engine::Engine::Current().FindWithTag(targetTag);
-    LogManager::LogCustom("InventoryItemCollected_" + std::string(engine::EnumToName(itemType).value_or("")));
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_INVENTORY_ITEM_COLLECTED_PREFIX +
+                          std::string(engine::EnumToName(itemType).value_or("")));
     idleTweener.Kill();
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->IncreaseInventoryItem(itemType, itemValue);
     if (!targetGO) {
@@ -80,13 +82,16 @@ void InventoryItemController::Finish() {
 }
 
 void InventoryItemController::StartTween() {
+    idleTweener.Kill();
     idleTweener = engine::Tweens::LocalMoveY(transform(), transform().localPosition().y - kBobDepth, kBobSeconds)
                       .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void InventoryItemController::ResetInformation() {
+    idleTweener.Kill();
     transform().SetLocalPosition({0, 0, 0});
     isCollected = false;
+    StartTween();
 }
 
 void InventoryItemController::PrepareForPool() {

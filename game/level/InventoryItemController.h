@@ -34,9 +34,10 @@ public:
 
     static void Fields(engine::FieldTable<InventoryItemController>& t);
 
+    void Start() override { StartTween(); }
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void StartTween();  // the idle bob
-    void ResetInformation() override;
+    void StartTween();  // the idle bob, from where the item rests now
+    void ResetInformation() override;  // also bobs again from its new place
     void PrepareForPool() override;
 
     static bool IsCollector(const engine::GameObject& object);

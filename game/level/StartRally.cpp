@@ -16,6 +16,7 @@
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
 #include "game/camera/FollowTarget.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 
 namespace velmora {
 namespace {
@@ -65,10 +66,11 @@ void StartRally::CreateCar(const CarInfo& car) {
 std::string StartRally::LevelStartEventName() {
     const GameManager* manager = GameManager::IsManagerActive() ? GameManager::Instance() : nullptr;
     std::string name;
-    if (manager && manager->selectedLevel) name = "Level_" + std::to_string(manager->selectedLevel->levelId);
+    if (manager && manager->selectedLevel)
+        name = VelmoraLogConstants::EVENT_LEVEL_PREFIX + std::to_string(manager->selectedLevel->levelId);
     else name = std::string(engine::EnumToName(manager ? manager->mapType : MapType::Endless).value_or(""));
-    ReplaceAll(name, "Level_", "");
-    return "LevelStarted_" + name;
+    ReplaceAll(name, VelmoraLogConstants::EVENT_LEVEL_PREFIX, "");
+    return VelmoraLogConstants::EVENT_LEVEL_STARTED_PREFIX + name;
 }
 
 void StartRally::LogLevelStart() { LogManager::LogCustom(LevelStartEventName()); }

@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "game/platform/Spawn.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace velmora {
 
 bool AddressOpener::IsOpenable(const std::string& address) {
@@ -16,11 +20,17 @@ bool SystemAddressOpener::Open(const std::string& address) {
         engine::Log::Error("AddressOpener :: refused to open '{}'", address);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no opener to start: the browser opens the address in a new tab.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    return true;
+#else
     if (!SpawnDetached({"xdg-open", address})) {
         engine::Log::Error("AddressOpener :: could not start xdg-open for '{}'", address);
         return false;
     }
     return true;
+#endif
 }
 
 bool RecordingAddressOpener::Open(const std::string& address) {

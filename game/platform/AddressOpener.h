@@ -15,7 +15,7 @@ public:
     static bool IsOpenable(const std::string& address);
 };
 
-// Runs "xdg-open <address>" without waiting for it.
+// Runs "xdg-open <address>" without waiting for it (in a browser: opens it in a new tab).
 class SystemAddressOpener : public AddressOpener {
 public:
     bool Open(const std::string& address) override;

@@ -1,5 +1,7 @@
 #include "game/platform/SystemLanguage.h"
 
+#include "engine/sdl/PreferredLocales.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <utility>
@@ -36,6 +38,7 @@ std::string Chinese(std::string_view rest) {
 }  // namespace
 
 std::string LanguageFromLocale(std::string_view locale) {
+    if (locale == "C" || locale.starts_with("C.") || locale == "POSIX") return "Unknown";
     size_t end = locale.find_first_of("_-.@");
     std::string code = Lower(locale.substr(0, end));
     if (code == "zh") return Chinese(end == std::string_view::npos ? std::string_view() : locale.substr(end));
@@ -44,12 +47,34 @@ std::string LanguageFromLocale(std::string_view locale) {
     return "Unknown";
 }
 
-std::string SystemLanguageFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return LanguageFromLocale(value);
-    }
+std::string LanguageFromLocales(const std::vector<std::string>& locales) {
+    for (const std::string& locale : locales)
+        if (std::string language = LanguageFromLocale(locale); language != "Unknown") return language;
     return "Unknown";
+}
+
+std::vector<std::string> EnvironmentLocales() {
+    std::vector<std::string> locales;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            size_t colon = rest.find(':');
+            if (colon != 0) locales.emplace_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) locales.emplace_back(value);
+    return locales;
+}
+
+// On Linux the system's list is read from LANG and then LANGUAGE, so it comes last: it would let LANG win
+// over LC_ALL. Elsewhere it is the only answer.
+std::string SystemLanguageFromEnvironment() {
+    std::vector<std::string> locales = EnvironmentLocales();
+    std::vector<std::string> preferred = engine::PreferredLocales();
+    locales.insert(locales.end(), preferred.begin(), preferred.end());
+    return LanguageFromLocales(locales);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/logging/LogManager.h"
 #include "game/platform/Platform.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 #include "engine/core/Ref.h"
 
@@ -116,7 +117,7 @@ void AdmobManager::ShowInterstitialAd(std::function<void()> callback) {
     interstitialCallback = std::move(callback);
     if (interstitial && interstitial->CanShowAd()) {
         isInterstitialShowed = true;
-        LogManager::LogCustom("InterstitialAd_Show");
+        LogManager::LogCustom(LogCorvaneConstants::EVENT_INTERSTITIAL_AD_SHOW);
         interstitial->Show();
         return;
     }
@@ -139,7 +140,7 @@ void AdmobManager::ShowRewardedVideoAd(std::function<void(bool)> callback) {
         return;
     }
     rewardedVideoCallback = std::move(callback);
-    LogManager::LogCustom("RewardedVideoAd_Show");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_REWARDED_VIDEO_AD_SHOW);
     rewardedAd->Show(WhileAlive([](AdmobManager& m) { m.RewardEarned(); }));
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/ConnectionManager.h"
 
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/services/AdmobManager.h"
 
@@ -30,13 +31,13 @@ engine::Routine ConnectionManager::LogStatusForever() {
         co_await engine::Wait::Seconds(logPeriod);
         logDict.clear();
         logDict.emplace("ConnectionState", std::string(ToString(currentState)));
-        LogManager::LogCustom("ConnectionStatus", logDict);
+        LogManager::LogCustom(LogCorvaneConstants::EVENT_CONNECTION_STATUS, logDict);
     }
 }
 
 void ConnectionManager::StatusChanged(ConnectionStatus status) {
     if (status == ConnectionStatus::Connected && currentState == ConnectionStatus::NoDNSConnection) {
-        LogManager::LogCustom("Connection_OfflineToOnline");
+        LogManager::LogCustom(LogCorvaneConstants::EVENT_CONNECTION_OFFLINE_TO_ONLINE);
         AdmobManager::Instance()->Initialize();
     }
     currentState = status;

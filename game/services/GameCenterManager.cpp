@@ -1,5 +1,6 @@
 #include "game/services/GameCenterManager.h"
 
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 
 #include "engine/core/Log.h"
@@ -10,7 +11,7 @@ void GameCenterManager::ProcessAuthentication(bool success) {
     isLoggedIn = success;
     logDict.clear();
     logDict.emplace("LoginResult", success ? "True" : "False");
-    LogManager::LogCustom("GC_Login_Finish", logDict);
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_GC_LOGIN_FINISH, logDict);
     if (!success) engine::Log::Debug("Failed to authenticate");
     SetManagerReady();
 }

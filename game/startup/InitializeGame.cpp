@@ -36,6 +36,7 @@
 #include "game/services/GooglePlayManager.h"
 #include "game/services/PlayFabManager.h"
 #include "game/services/UMPManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 namespace velmora {
 namespace {
@@ -50,7 +51,7 @@ std::shared_ptr<CommonData> Common() { return DataManager::Instance()->GetData<C
 engine::Routine InitializeGame::StartUp() {
     co_await engine::Wait::EndOfFrame();
     engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
-    engine::Tweens::Init(true, true, 200, 50);
+    engine::Tweens::Init(true, true, 200, 50, engine::LogLevel::Error);
     ConnectionManager::Instance()->logPeriod = 60;
     ConfigureLogging();
     Enable<LocalizationManager>();
@@ -136,7 +137,7 @@ void InitializeGame::FirstLaunchOrUpdate() {
                                                         GameManager::Instance()->firebaseSettings.InitialCoin);
     if (common) common->UnlockMap(MapType::Endless);
     PlatformInfo& platform = Platform::Info();
-    LogManager::LogCustom("AppDownloadSource",
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_APP_DOWNLOAD_SOURCE,
                           {{"InstallSource", platform.InstallerName().value_or("null")},
                            {"InstallTarget", platform.PlatformName()},
                            {"Duration", std::to_string(int64_t(engine::Time::realtimeSinceStartup()))}});

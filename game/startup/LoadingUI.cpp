@@ -11,6 +11,7 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/platform/Platform.h"
 #include "game/services/PlayFabManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ bool LoadingUI::ShowSettingsError() {
 engine::Routine LoadingUI::FinishLoading() {
     engine::Ref<LoadingUI> self(this);
     co_await engine::Wait::Until([self] { return self && self->StartUpDone(); });
-    LogManager::LogCustom("LoadingCompleted");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_LOADING_COMPLETED);
     GameManager::LoadScene(VelmoraConstants::SCENE_CAR_SELECTION);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/settings/VelmoraConstants.h"
 
 namespace velmora {
@@ -33,13 +34,13 @@ void PausePopUp::ResetPopUp() {
 }
 
 void PausePopUp::ResumeGame() {
-    LogManager::LogCustom("PausePopUp_Resume");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_PAUSE_POPUP_RESUME);
     ClosePopUp();
     engine::Time::SetTimeScale(1);
 }
 
 void PausePopUp::BackToMainMenu() {
-    LogManager::LogCustom("PausePopUp_BackToMainMenu");
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_PAUSE_POPUP_BACK_TO_MAIN_MENU);
     engine::Time::SetTimeScale(1);
     ClosePopUp();
     GameManager::LoadScene(VelmoraConstants::SCENE_CAR_SELECTION);

@@ -4,6 +4,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ void QuitPopUp::Fields(engine::FieldTable<QuitPopUp>& t) {
 
 void QuitPopUp::Init() {
     PopUpBase::Init();
-    LogManager::LogCustom("QuitPopUp_Start");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_QUIT_POPUP_START);
     engine::Ref<QuitPopUp> self(this);
     SetCallBackForButton(playButton.Get(), [self] {
         if (self) self->ResumeGame();
@@ -26,12 +27,12 @@ void QuitPopUp::Init() {
 
 void QuitPopUp::ResumeGame() {
     if (GameManager::IsManagerActive()) GameManager::Instance()->isQuitShowed = false;
-    LogManager::LogCustom("QuitPopUp_Play");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_QUIT_POPUP_PLAY);
     ClosePopUp();
 }
 
 void QuitPopUp::QuitGame() {
-    LogManager::LogCustom("QuitPopUp_Quit");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_QUIT_POPUP_QUIT);
     engine::Engine::Current().Quit();
 }
 

@@ -12,6 +12,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/services/AdmobManager.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 namespace velmora {
 namespace {
@@ -75,13 +76,13 @@ void RewardedVideoButtonUI::SetInteractable(bool value) {
 }
 
 void RewardedVideoButtonUI::RewardedVideoButtonClicked() {
-    LogManager::LogCustom("RewardedVideoAd_Clicked", {{"ClickSource", "FreeShop"}});
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_REWARDED_VIDEO_AD_CLICKED, {{"ClickSource", "FreeShop"}});
     OfferVideo(VideoAdReward(), false);
 }
 
 void RewardedVideoButtonUI::DoubleYourCoinsClicked() {
     if (usedForGood) return;
-    LogManager::LogCustom("RewardedVideoAd_Clicked", {{"ClickSource", "DoubleCoin"}});
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_REWARDED_VIDEO_AD_CLICKED, {{"ClickSource", "DoubleCoin"}});
     OfferVideo(coin, true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Text.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/platform/Platform.h"
 #include "game/services/PlayFabManager.h"
@@ -24,7 +25,7 @@ void SettingsPopUp::ResetPopUp() {
 }
 
 void SettingsPopUp::Shown() {
-    LogManager::LogCustom("Settings_Start");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_SETTINGS_START);
     engine::Time::SetTimeScale(0);
     if (engine::Text* label = playerId.Get())
         label->text = "PlayerId : " + (PlayFabManager::IsManagerActive() ? PlayFabManager::Instance()->playFabId : "");
@@ -33,7 +34,7 @@ void SettingsPopUp::Shown() {
 
 void SettingsPopUp::ClosePopUp() {
     if (!IsOpen()) return;
-    LogManager::LogCustom("Settings_ClosePopUp");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_SETTINGS_CLOSE_POPUP);
     engine::Time::SetTimeScale(1);
     PopUpBase::ClosePopUp();
 }

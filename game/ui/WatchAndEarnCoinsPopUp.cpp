@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/logging/LogManager.h"
 #include "game/services/AdmobManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ void WatchAndEarnCoinsPopUp::Fields(engine::FieldTable<WatchAndEarnCoinsPopUp>& 
 
 void WatchAndEarnCoinsPopUp::Init() {
     PopUpBase::Init();
-    LogManager::LogCustom("WatchAndEarnCoinsPopUp_Start");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_WATCH_AND_EARN_COINS_POPUP_START);
     engine::Ref<WatchAndEarnCoinsPopUp> self(this);
     SetCallBackForButton(watchButton.Get(), [self] {
         if (self) self->OkButtonClicked();
@@ -32,7 +33,7 @@ void WatchAndEarnCoinsPopUp::SetReward(int coins) {
 }
 
 void WatchAndEarnCoinsPopUp::OkButtonClicked() {
-    LogManager::LogCustom("WatchAndEarnCoinsPopUp_Continue");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_WATCH_AND_EARN_COINS_POPUP_CONTINUE);
     engine::Ref<WatchAndEarnCoinsPopUp> self(this);
     auto answer = [self](bool watched) {
         WatchAndEarnCoinsPopUp* popUp = self.Get();
@@ -45,7 +46,7 @@ void WatchAndEarnCoinsPopUp::OkButtonClicked() {
 }
 
 void WatchAndEarnCoinsPopUp::CancelButtonClicked() {
-    LogManager::LogCustom("WatchAndEarnCoinsPopUp_Close");
+    LogManager::LogCustom(LogCorvaneConstants::EVENT_WATCH_AND_EARN_COINS_POPUP_CLOSE);
     ClosePopUp();
 }
 

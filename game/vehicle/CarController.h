@@ -85,6 +85,7 @@ public:
 
     // The end of a drive.
     void AskWatchAndContinue(bool isFuelFinished);
+    bool ShouldOfferContinue(bool videoAvailable) const;  // once per drive, far enough, a video at hand
     void GameOver(bool isFuelFinished);
     void GameOverForTargetType(LevelFailReason failReason, int score, bool isSucceed) override;
     void StopFuelIsOverRoutine();
@@ -134,7 +135,6 @@ private:
     engine::Routine FuelIsOver();
     engine::Routine LevelEnd(LevelFailReason failReason, int score, bool isSucceed);
     void GameOverGeneric();
-    bool ShouldOfferContinue(bool videoAvailable) const;
     void OpenContinueOffer(bool isFuelFinished);
     float BestDistance() const;
     engine::Vector3 FindRevivePosition() const;

@@ -2,8 +2,14 @@
 
 #include "engine/core/Transform.h"
 #include "engine/json/FieldTable.h"
+#include "engine/ui/Text.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
+#include "game/core/tweens/TweenHelper.h"
+#include "game/core/tweens/TweenUI.h"
+#include "game/drawing/DrawLimitCollaborators.h"
 #include "game/economy/InventoryManager.h"
+#include "game/vehicle/FlipReport.h"
 
 #include <cmath>
 
@@ -17,6 +23,9 @@ float DeltaAngle(float from, float to) {
     if (d <= -180) d += 360;
     return d;
 }
+
+constexpr float kMessageSeconds = 3;  // both the rise and the fade of the flip message
+const engine::Color kMessageColor{0.18f, 0.8f, 0.34f, 1};
 
 }  // namespace
 
@@ -63,20 +72,29 @@ void CarFlipController::CheckRotation() {
 }
 
 void CarFlipController::FrontFlip() {
-    Pay(flipPrice, "Flip_Front");
+    Pay(flipPrice, VelmoraLogConstants::EVENT_FLIP_FRONT, "Front Flip +" + std::to_string(flipPrice) + " Coins");
     isFrontFlip = true;
 }
 
 void CarFlipController::BackFlip() {
-    Pay(2 * flipPrice, "Flip_Back");
+    Pay(2 * flipPrice, VelmoraLogConstants::EVENT_FLIP_BACK, "Back Flip +" + std::to_string(2 * flipPrice) + " Coins");
     isBackFlip = true;
 }
 
-// The target widget and the floating "Front Flip +25 Coins" message join here once the heads-up exists.
-void CarFlipController::Pay(int coins, const char* eventName) {
+void CarFlipController::Pay(int coins, const char* eventName, const std::string& message) {
+    if (TweenUI* shown = TweenHelper::CreateTween(message, TweenHelper::CENTER)) {
+        shown->SetDuration(kMessageSeconds, kMessageSeconds);
+        if (engine::Text* text = shown->Text()) text->color = kMessageColor;
+    }
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, coins);
     LogManager::LogCustom(eventName);
     flipCount += 1;
+    ReportFlip();
+}
+
+void CarFlipController::ReportFlip() {
+    if (!gameTargetUI) gameTargetUI = FindComponentImplementing<IFlipReportUI>();
+    if (auto* widget = dynamic_cast<IFlipReportUI*>(gameTargetUI.Get())) widget->ReportFlip();
 }
 
 }  // namespace velmora

@@ -2,6 +2,9 @@
 // Counts full turns of the car and pays coins for them: a counter-clockwise turn is a front flip, a
 // clockwise one a back flip worth twice as much. The first flip either way pays after 270 degrees.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
 
 namespace engine {
 template <class T> class FieldTable;
@@ -21,6 +24,7 @@ public:
     bool isFrontFlip = false;               // a front flip was paid in the current turn
     bool isBackFlip = false;
     int flipCount = 0;
+    engine::Ref<engine::Component> gameTargetUI;  // implements IFlipReportUI; found on first use
 
     static void Fields(engine::FieldTable<CarFlipController>& t);
 
@@ -34,7 +38,8 @@ private:
     engine::Routine FlipCheck();
     void FrontFlip();
     void BackFlip();
-    void Pay(int coins, const char* eventName);
+    void Pay(int coins, const char* eventName, const std::string& message);
+    void ReportFlip();
 };
 
 }  // namespace velmora

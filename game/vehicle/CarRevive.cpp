@@ -10,6 +10,7 @@
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
@@ -54,7 +55,8 @@ void CarController::ShowTutorial(TutorialType tutorialType) {
         });
     }
     isTutorialEnabled = true;
-    LogManager::LogCustom("TutorialStarted_" + std::string(engine::EnumToName(tutorialType).value_or("")));
+    LogManager::LogCustom(VelmoraLogConstants::EVENT_TUTORIAL_STARTED_PREFIX +
+                          std::string(engine::EnumToName(tutorialType).value_or("")));
     PopUpManager::Instance()->CreatePopUp(TutorialPrefab(tutorialType));
 }
 

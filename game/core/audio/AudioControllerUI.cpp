@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 
 namespace velmora {
@@ -33,7 +34,8 @@ void AudioControllerUI::ToggleSound() {
     if (DataManager::IsManagerActive())
         if (auto common = DataManager::Instance()->GetData<CommonData>()) common->isSoundEnabled = isSoundActive;
     RefreshSound();
-    LogManager::LogCustom(std::string("ToggleAudio_") + (isSoundActive ? "True" : "False"));
+    LogManager::LogCustom(std::string(LogCorvaneConstants::EVENT_TOGGLE_AUDIO_PREFIX) +
+                          (isSoundActive ? "True" : "False"));
 }
 
 void AudioControllerUI::RefreshSound() {

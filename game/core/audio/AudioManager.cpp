@@ -42,11 +42,11 @@ void AudioManager::PlayMusic(engine::AudioSource* source, const std::string& aud
 
 void AudioManager::PlayAudioEffect(const std::string& audioKey, float volume) {
     if (!isSoundEnabled || effectCounter < 0 || effectCounter >= int(audioEffectList.size())) return;
-    engine::AudioSource* channel = audioEffectList[size_t(effectCounter)].Get();
+    engine::AudioSource* channel = audioEffectList.at(size_t(effectCounter)).Get();  // past the guard: loud
     PlayMusic(channel, audioKey, true);
     if (!channel || !channel->clip) return;
     ++effectCounter;
-    channel->SetVolume(volume == -1 ? effectVolume : std::clamp(volume, 0.0f, 1.0f));
+    channel->SetVolume(volume == -1 ? effectVolume : volume);  // a channel keeps its volume within 0..1
     StartRoutine(FreeEffectChannelAfter(channel->clip->length()));
 }
 

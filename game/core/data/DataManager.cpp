@@ -62,7 +62,16 @@ void DataManager::PutRecord(const std::string& key, std::shared_ptr<BaseData> re
 void DataManager::LoadData() {
     if (!FindType(typeid(CommonData))) AddDataType<CommonData>(CorvaneConstants::DATA_KEY_COMMON);
     dataDict.clear();
-    for (const RecordType& type : dataTypeDict) dataDict.emplace_back(type.key, LoadRecord(type));
+    bool replacedUnreadable = false;
+    for (const RecordType& type : dataTypeDict) {
+        std::shared_ptr<BaseData> record = LoadRecord(type);
+        if (!record) {
+            record = ReplaceUnreadable(type);
+            replacedUnreadable = true;
+        }
+        dataDict.emplace_back(type.key, std::move(record));
+    }
+    if (replacedUnreadable) engine::SecurePrefs::Save();
 }
 
 // A missing, empty or "null" entry is a fresh record, like a first launch; unreadable text is no record.
@@ -72,9 +81,22 @@ std::shared_ptr<BaseData> DataManager::LoadRecord(const RecordType& type) const 
     if (text.empty() || text == "null") return type.create();
     std::shared_ptr<BaseData> record = type.create();
     if (type.read(text, *record, "stored entry '" + type.key + "'")) return record;
-    engine::Log::Error("DataManager :: LoadData :: Exception --> the stored entry '{}' is not a valid {} record", type.key,
-                       type.name);
     return nullptr;
+}
+
+// An unreadable entry would otherwise read as absent on every launch and never be saved again: its text
+// goes aside under a key of its own (nothing is lost) and a fresh record is stored in its place at once.
+std::shared_ptr<BaseData> DataManager::ReplaceUnreadable(const RecordType& type) {
+    std::string asideKey = type.key + UNREADABLE_SUFFIX;
+    for (int n = 2; engine::SecurePrefs::HasKey(asideKey); ++n) asideKey = type.key + UNREADABLE_SUFFIX + std::to_string(n);
+    engine::SecurePrefs::SetString(asideKey, engine::SecurePrefs::GetString(type.key));
+    engine::Log::Error("DataManager :: LoadData :: Exception --> the stored entry '{}' is not a valid {} record; "
+                       "its text is kept under '{}' and a fresh record replaces it",
+                       type.key, type.name, asideKey);
+    std::shared_ptr<BaseData> fresh = type.create();
+    fresh->PreSave();
+    engine::SecurePrefs::SetString(type.key, type.write(*fresh));
+    return fresh;
 }
 
 void DataManager::SaveData() {

@@ -21,6 +21,9 @@ namespace velmora {
 
 class DataManager : public SingletonComponent<DataManager> {
 public:
+    // An unreadable stored entry's text is kept under its key followed by this (then 2, 3, ...).
+    static constexpr const char* UNREADABLE_SUFFIX = "_Unreadable";
+
     // Registers T under key; do it before the manager starts (a type registered later has no record).
     template <class T> void AddDataType(const std::string& key) {
         static_assert(std::is_base_of_v<BaseData, T>);
@@ -32,7 +35,7 @@ public:
         AddRecordType(std::move(type));
     }
 
-    // The live record of T (change it in place), or null when T is not registered or its entry was unreadable.
+    // The live record of T (change it in place), or null when T is not registered.
     template <class T> std::shared_ptr<T> GetData() const {
         const RecordType* type = FindType(typeid(T));
         return type ? std::dynamic_pointer_cast<T>(FindRecord(type->key)) : nullptr;
@@ -67,11 +70,12 @@ private:
     const RecordType* FindTypeByKey(const std::string& key) const;
     std::shared_ptr<BaseData> FindRecord(const std::string& key) const;
     void PutRecord(const std::string& key, std::shared_ptr<BaseData> record);
-    std::shared_ptr<BaseData> LoadRecord(const RecordType& type) const;
+    std::shared_ptr<BaseData> LoadRecord(const RecordType& type) const;  // null: the stored text is unreadable
+    std::shared_ptr<BaseData> ReplaceUnreadable(const RecordType& type);
     engine::Routine SendToPlayfabRepeatedly();
 
     std::vector<RecordType> dataTypeDict;  // in registration order
-    std::vector<std::pair<std::string, std::shared_ptr<BaseData>>> dataDict;  // a null record: unreadable entry
+    std::vector<std::pair<std::string, std::shared_ptr<BaseData>>> dataDict;  // in registration order
     std::vector<std::string> playfabParameters;
     bool playfabParametersSized = false;
 };

@@ -1,5 +1,6 @@
 #include "game/core/logging/GameAnalyticsLogHelper.h"
 
+#include "game/core/logging/LogCorvaneConstants.h"
 #include "game/platform/AnalyticsService.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ void GameAnalyticsLogHelper::LogCustom(const std::string& eventName, const LogPa
 }
 
 void GameAnalyticsLogHelper::LogUnlockAchievement(const std::string&, const LogParameters& logDict) {
-    LogCustom("Achievement_Unlocked", logDict);
+    LogCustom(LogCorvaneConstants::EVENT_ACHIEVEMENT_UNLOCKED, logDict);
 }
 
 }  // namespace velmora

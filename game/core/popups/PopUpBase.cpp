@@ -69,6 +69,12 @@ void PopUpBase::ClosePopUp() {
 
 bool PopUpBase::IsOpen() const { return !closing && gameObject()->activeSelf(); }
 
+std::string PopUpBase::DocumentName() const {
+    if (popUpName.empty()) return gameObject()->name;
+    const size_t slash = popUpName.rfind('/');
+    return slash == std::string::npos ? popUpName : popUpName.substr(slash + 1);
+}
+
 void PopUpBase::ResetPopUp() { isPoolable = true; }
 
 void PopUpBase::SetMessage(const std::string& message) {

@@ -43,8 +43,11 @@ public:
 
     void Start() override { Init(); }
 
-protected:
     bool IsOpen() const;  // neither closed nor back in the pool
+    // The document it was made from ("BoosterPopUp"): many pop-ups share one component type.
+    std::string DocumentName() const;
+
+protected:
 
 private:
     void PlayOpeningAnimation();

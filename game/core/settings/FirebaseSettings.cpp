@@ -3,6 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
+#include "game/core/GameManager.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -15,6 +18,10 @@ SettingsLoadResult Failed(std::string reason) {
 }
 
 }  // namespace
+
+const MapInfo* FirebaseSettings::GetMapInfo() const {
+    return GameManager::IsManagerActive() ? GetMapInfo(GameManager::Instance()->mapType) : nullptr;
+}
 
 const MapInfo* FirebaseSettings::GetMapInfo(MapType mapType) const {
     for (const MapInfo& map : MapInfoList)
@@ -50,7 +57,14 @@ SettingsLoadResult FirebaseSettings::Parse(std::string_view text, const std::str
     if (!root.IsObject()) return Failed(fmt::format("the settings document '{}' does not hold an object", source));
     SettingsLoadResult result{FirebaseSettings{}, {}};
     engine::FieldTable<FirebaseSettings>::Of().Read(root, *result.settings);
+    root.ForEachMember([&](const std::string& key, const engine::JsonIn& value) {
+        if (!value.IsNull()) result.settings->setMembers.push_back(key);
+    });
     return result;
+}
+
+bool FirebaseSettings::IsSet(std::string_view member) const {
+    return std::find(setMembers.begin(), setMembers.end(), member) != setMembers.end();
 }
 
 void FirebaseSettings::Fields(engine::FieldTable<FirebaseSettings>& t) {

@@ -49,6 +49,7 @@ public:
 
     const std::string& GetMinVersion() const { return MinVersionInfo.Android; }
     // Pointers into this document, null for none.
+    const MapInfo* GetMapInfo() const;  // of the selected map (the game manager's)
     const MapInfo* GetMapInfo(MapType mapType) const;
     const MapInfo* GetNextMapInfo(MapType mapType) const;
     const ABTestParameter* GetABTestParameter(std::string_view key) const;
@@ -58,7 +59,14 @@ public:
     static SettingsLoadResult Load(std::string_view resourcePath = RESOURCE_PATH);
     static SettingsLoadResult Parse(std::string_view text, const std::string& source);
 
+    // Whether the document set the member (to anything but null): a record it left out reads as its zero
+    // values, which are no setting at all.
+    bool IsSet(std::string_view member) const;
+
     static void Fields(engine::FieldTable<FirebaseSettings>& t);
+
+private:
+    std::vector<std::string> setMembers;
 };
 
 struct SettingsLoadResult {

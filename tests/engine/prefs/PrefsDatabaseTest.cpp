@@ -1,5 +1,6 @@
 // A database that is missing or damaged starts the stores afresh; a damaged one is kept aside, never fatal.
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
@@ -96,6 +97,25 @@ TEST_F(PrefsDatabaseTest, EachDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.db.corrupt-1"));
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.db.corrupt-2"));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+int commitsHeard = 0;
+
+// The browser build stores its data directory on this signal: every save that wrote must send it.
+TEST_F(PrefsDatabaseTest, TheCommitListenerHearsEachSaveThatWroteSomething) {
+    engine::PrefsDatabase::SetCommitListener([] { ++commitsHeard; });
+    commitsHeard = 0;
+    ASSERT_TRUE(SecurePrefs::Save());
+    EXPECT_EQ(commitsHeard, 0) << "nothing changed, nothing written";
+    SecurePrefs::SetInt("Inventory_Coin", 3);
+    ASSERT_TRUE(SecurePrefs::Save());
+    PlayerPrefs::DeleteKey("SelectedLanguage");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(commitsHeard, 2);
+    engine::PrefsDatabase::SetCommitListener(nullptr);
+    SecurePrefs::SetInt("Inventory_Coin", 4);
+    ASSERT_TRUE(SecurePrefs::Save());
+    EXPECT_EQ(commitsHeard, 2);
 }
 
 }  // namespace

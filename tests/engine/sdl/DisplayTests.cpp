@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/Display.h"
 #include "engine/sdl/SdlMixer.h"
@@ -47,6 +48,25 @@ TEST_F(DisplayTest, WindowShowsTheTestSceneAndSavesAScreenshot) {
     auto shot = Texture::LoadFile(file);
     ASSERT_TRUE(shot);
     if (display->width() == 320 && display->height() == 240) velmora_test::ExpectTestScene(shot->PixelsAt(0));
+}
+
+TEST_F(DisplayTest, TheWindowKeepsTheScreenAwakeOnlyWhileTheGameAsks) {
+    DisplayOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.audio = false;
+    options.softwareRenderer = true;
+    auto display = Display::Open(options);
+    ASSERT_TRUE(display) << "no window could be opened";
+    display->Attach(*engine);
+    display->PollEvents();
+    EXPECT_TRUE(display->screenMaySleep()) << "the system's setting at first";
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    display->PollEvents();
+    EXPECT_FALSE(display->screenMaySleep());
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+    display->PollEvents();
+    EXPECT_TRUE(display->screenMaySleep());
 }
 
 TEST_F(DisplayTest, DetachingLeavesTheEngineWithoutADevice) {

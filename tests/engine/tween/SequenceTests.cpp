@@ -132,4 +132,16 @@ TEST_F(TweenTest, SequenceRefusesWhatItCannotPlayAndSaysWhy) {
     EXPECT_FALSE(child.IsActive());  // children end with their sequence
 }
 
+TEST_F(TweenTest, AtTheErrorLevelTheLibraryKeepsItsWarningsToItself) {
+    Tweens::Init(true, true, 200, 50, LogLevel::Error);
+    GameObject* go = Make("Quiet");
+    Tween started = Tweens::MoveX(go->transform(), 1, 1.0f);
+    Step();
+    Tweens::Sequence().Append(started);
+    EXPECT_FALSE(log.Contains("Sequence.Append: the tween has started"));
+    Tweens::Init(true, true, 200, 50);
+    Tweens::Sequence().Append(started);
+    EXPECT_TRUE(log.Contains("Sequence.Append: the tween has started", LogLevel::Warning));
+}
+
 }  // namespace

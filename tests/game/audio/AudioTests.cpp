@@ -7,6 +7,8 @@
 #include "game/core/audio/PlayButtonSoundEffect.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/popups/PopUpBase.h"
+#include "game/core/popups/PopUpManager.h"
 #include "tests/game/startup/GameTest.h"
 
 using namespace velmora;
@@ -121,10 +123,52 @@ TEST_F(AudioTest, AButtonClicksOnlyOnceTheAudioManagerIsReady) {
     button->onClick.Invoke();
     EXPECT_FALSE(AudioManager::IsManagerActive());
 
-    AudioManager* audio = StartAudio();
+    // A manager that exists with a loaded click but has not started: not ready, so no click yet.
+    AudioManager* audio = AudioManager::Instance();
+    audio->SetEnabled(false);
+    audio->buttonEffect = audio->gameObject()->AddComponent<engine::AudioSource>();
+    audio->buttonEffect->SetClip(engine::AudioClip::Create("ButtonClick", 44100, 1, 44100));
+    Step(2);
+    button->onClick.Invoke();
+    EXPECT_FALSE(audio->buttonEffect->isPlaying()) << "hooked before the manager was ready";
+
+    audio->SetEnabled(true);
+    StartAudio();
     Step();
     button->onClick.Invoke();
     EXPECT_TRUE(audio->buttonEffect->isPlaying());
+}
+
+TEST_F(AudioTest, TheStoredSoundSwitchHoldsFromTheStart) {
+    DataManager::Instance();
+    Step();
+    DataManager::Instance()->GetData<CommonData>()->isSoundEnabled = false;
+    AudioManager* audio = StartAudio();
+    EXPECT_FALSE(audio->IsSoundEnabled());
+    EXPECT_EQ(ClipOn(audio->bgMusic), "");
+    EXPECT_EQ(ClipOn(audio->audioEffectList[0]), "");
+    audio->PlayAudioEffect("CoinCollect");
+    EXPECT_EQ(Playing(*audio), 0);
+}
+
+TEST_F(AudioTest, AnEffectVolumeIsClampedAndMinusOneMeansTheEffectVolume) {
+    AudioManager* audio = StartAudio();
+    audio->effectVolume = 0.7f;
+    const std::pair<float, float> cases[] = {{1.5f, 1.0f}, {-0.3f, 0.0f}, {0.25f, 0.25f}, {-1.0f, 0.7f}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        audio->PlayAudioEffect("Woosh", cases[i].first);
+        EXPECT_FLOAT_EQ(audio->audioEffectList[i]->volume, cases[i].second) << cases[i].first;
+    }
+}
+
+TEST_F(AudioTest, ClosingAPopUpPlaysTheManagersCloseSound) {
+    AudioManager* audio = StartAudio();
+    PopUpManager::Instance()->audioClosePopUp = "Woosh";
+    auto* popUp = engine::GameObject::Create("SomePopUp")->AddComponent<PopUpBase>();
+    Step();
+    popUp->ClosePopUp();
+    EXPECT_EQ(ClipOn(audio->audioEffectList[0]), "Woosh");
+    EXPECT_TRUE(audio->audioEffectList[0]->isPlaying());
 }
 
 TEST_F(AudioTest, TheSoundSwitchStoresTheChoiceMutesAndShowsItsIcon) {

@@ -62,28 +62,32 @@ TEST_F(DataStoreTest, FirstLaunchGivesEveryRecordItsConstructorValues) {
 struct StoredEntry {
     const char* name;
     const char* text;
-    bool loads;            // a record comes back
-    int sessionCount;      // when it does
+    bool readable;         // the text is a record (or reads as a fresh one)
+    int sessionCount;      // of the record that comes back
 };
 
 void PrintTo(const StoredEntry& e, std::ostream* out) { *out << e.name; }
 
 class StoredEntryTest : public DataStoreTest, public ::testing::WithParamInterface<StoredEntry> {};
 
-TEST_P(StoredEntryTest, ReadsAsFreshReadOrAbsent) {
+// Unreadable text must not make every launch a first one: it is kept aside and a fresh record is saved.
+TEST_P(StoredEntryTest, ReadsAsARecordOrIsKeptAsideForAFreshOne) {
     const StoredEntry& entry = GetParam();
     SecurePrefs::SetString("CommonData", entry.text);
     SecurePrefs::SetString("LevelData", R"({"currentLevel":4,"levelDict":{}})");
     DataManager* store = StartStore();
     auto common = store->GetData<CommonData>();
-    if (entry.loads) {
-        ASSERT_NE(common, nullptr);
-        EXPECT_EQ(common->sessionCount, entry.sessionCount);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->sessionCount, entry.sessionCount);
+    if (entry.readable) {
         EXPECT_FALSE(log.Contains("DataManager :: LoadData :: Exception --> "));
+        EXPECT_FALSE(SecurePrefs::HasKey("CommonData_Unreadable"));
     } else {
-        EXPECT_EQ(common, nullptr);
         EXPECT_TRUE(log.Contains("DataManager :: LoadData :: Exception --> ", engine::LogLevel::Error));
         EXPECT_TRUE(log.Contains("'CommonData'", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("'CommonData_Unreadable'", engine::LogLevel::Error));
+        EXPECT_EQ(SecurePrefs::GetString("CommonData_Unreadable"), entry.text) << "the damaged text is kept";
+        EXPECT_NE(SecurePrefs::GetString("CommonData"), entry.text) << "a fresh record is stored at once";
     }
     ASSERT_NE(store->GetData<LevelData>(), nullptr) << "other records load normally";
     EXPECT_EQ(store->GetData<LevelData>()->currentLevel, 4);
@@ -98,15 +102,18 @@ INSTANTIATE_TEST_SUITE_P(Entries, StoredEntryTest,
                                            StoredEntry{"WrongFieldType", R"({"sessionCount":"many"})", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataStoreTest, AnUnreadableEntryIsKeptUntilTheRecordIsReplaced) {
+TEST_F(DataStoreTest, AnUnreadableEntryIsReplacedOnDiskAndAnEarlierKeptTextSurvives) {
     SecurePrefs::SetString("ScoreData", "{broken");
-    DataManager* store = StartStore();
-    ASSERT_EQ(store->GetData<ScoreData>(), nullptr);
-    store->SaveImmediate();
-    EXPECT_EQ(SecurePrefs::GetString("ScoreData"), "{broken") << "a save skips the absent record";
-    store->SetData(std::make_shared<ScoreData>());
-    store->SaveImmediate();
+    SecurePrefs::SetString("ScoreData_Unreadable", "{older damage");
+    StartStore();
+    ASSERT_NE(DataManager::Instance()->GetData<ScoreData>(), nullptr);
+
+    DataManager* store = Relaunch();  // reads what the device holds, with no save in between
     EXPECT_EQ(SecurePrefs::GetString("ScoreData"), R"({"scoreDict":{}})");
+    EXPECT_EQ(SecurePrefs::GetString("ScoreData_Unreadable"), "{older damage");
+    EXPECT_EQ(SecurePrefs::GetString("ScoreData_Unreadable2"), "{broken");
+    EXPECT_NE(store->GetData<ScoreData>(), nullptr);
+    EXPECT_FALSE(SecurePrefs::HasKey("ScoreData_Unreadable3")) << "the second launch is an ordinary one";
 }
 
 TEST_F(DataStoreTest, SavedRecordsUseTheStoredFormsAndComeBackOnTheNextLaunch) {

@@ -1,5 +1,9 @@
 // The language menu walked through the real settings pop-up after a real start-up.
+#include "engine/prefs/SecurePrefs.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/LanguageButtonUI.h"
 #include "game/core/localization/LanguageChangePopUp.h"
@@ -21,6 +25,16 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return engine->ActiveSceneName() == "CarSelection"; }));
         Step(2);
     }
+    // The settings pop-up and, over it, the language menu, as the player opens them.
+    LanguageChangePopUp* OpenLanguageMenu() {
+        PopUpManager::Instance()->CreatePoolablePopUp("PopUps/SettingsPopUp");
+        Step(2);
+        auto* main = engine->FindObjectOfType<LanguageMainUI>();
+        if (!main || !main->button) return nullptr;
+        main->button->onClick.Invoke();
+        Step(2);
+        return engine->FindObjectOfType<LanguageChangePopUp>();
+    }
     engine::Text* Title() {
         return engine->Find("Canvas")->transform().Find("Title")->gameObject()->GetComponent<engine::Text>();
     }
@@ -28,14 +42,7 @@ protected:
 
 TEST_F(LanguageMenuTest, PickingAFlagSwitchesEveryLabelAndClosesTheMenu) {
     EXPECT_EQ(Title()->text, "GARAGE");
-    PopUpManager::Instance()->CreatePoolablePopUp("PopUps/SettingsPopUp");
-    Step(2);
-    auto* languageButton = engine->FindObjectOfType<LanguageMainUI>()->button.Get();
-    ASSERT_NE(languageButton, nullptr);
-    languageButton->onClick.Invoke();
-    Step(2);
-
-    auto* popUp = engine->FindObjectOfType<LanguageChangePopUp>();
+    auto* popUp = OpenLanguageMenu();
     ASSERT_NE(popUp, nullptr);
     auto buttons = popUp->gameObject()->GetComponentsInChildren<LanguageButtonUI>();
     ASSERT_EQ(buttons.size(), 8u);
@@ -55,6 +62,32 @@ TEST_F(LanguageMenuTest, PickingAFlagSwitchesEveryLabelAndClosesTheMenu) {
     ASSERT_TRUE(StepUntil([&] { return engine->ActiveSceneName() == "CarSelection"; }));
     Step(2);
     EXPECT_EQ(Title()->text, "GARAJ") << "the choice is kept";
+}
+
+TEST_F(LanguageMenuTest, EveryOfferedLanguageStartsAndOpensItsSettingsWithoutAnError) {
+    engine::ImageCodec::Install(std::make_shared<engine::BlankImageCodec>());  // finds the files, draws nothing
+    std::vector<std::string> offered;
+    for (const Language& language : LocalizationManager::Instance()->languageList) offered.push_back(language.Name);
+    ASSERT_EQ(offered.size(), 8u);
+    for (const std::string& name : offered) {
+        SCOPED_TRACE(name);
+        engine::SecurePrefs::SetString("SelectedLanguage", name);
+        engine::SecurePrefs::Save();
+        Relaunch();
+        const int errorsBefore = log.Count(engine::LogLevel::Error);
+        engine->LoadSceneNow("Loading");
+        ASSERT_TRUE(StepUntil([&] { return engine->ActiveSceneName() == "CarSelection"; }));
+        Step(2);
+        EXPECT_EQ(LocalizationManager::Instance()->activeLanguageKey, name);
+        auto* menu = OpenLanguageMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_NE(engine->FindObjectOfType<LanguageMainUI>()->flagImage->sprite, nullptr);
+        for (auto* button : menu->gameObject()->GetComponentsInChildren<LanguageButtonUI>())
+            EXPECT_NE(button->flagImage->sprite, nullptr) << button->gameObject()->name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), errorsBefore)
+            << (log.Entries().empty() ? "" : log.Entries().back().message);
+    }
+    engine::ImageCodec::Install(nullptr);
 }
 
 }  // namespace

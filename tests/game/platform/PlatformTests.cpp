@@ -37,7 +37,9 @@ TEST_F(PlatformTest, LocalesMapToLanguageNames) {
         {"tr_TR", "Turkish"},               {"zh_CN.UTF-8", "ChineseSimplified"},
         {"zh_TW", "ChineseTraditional"},    {"zh-Hant-HK", "ChineseTraditional"},
         {"nb_NO", "Norwegian"},             {"C", "Unknown"},             {"POSIX", "Unknown"},
-        {"", "Unknown"},                    {"xx_YY", "Unknown"}};
+        {"", "Unknown"},                    {"xx_YY", "Unknown"},
+        {"C", "Unknown"},                   {"C.UTF-8", "Unknown"},
+        {"POSIX", "Unknown"}};
     for (auto [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 }
 
@@ -47,14 +49,14 @@ using Locale = std::map<std::string, std::string>;
 class LocaleEnvironment {
 public:
     explicit LocaleEnvironment(const Locale& values) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             if (const char* v = std::getenv(name)) saved[name] = v;
             auto it = values.find(name);
             it == values.end() ? unsetenv(name) : setenv(name, it->second.c_str(), 1);
         }
     }
     ~LocaleEnvironment() {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             auto it = saved.find(name);
             it == saved.end() ? unsetenv(name) : setenv(name, it->second.c_str(), 1);
         }
@@ -77,7 +79,15 @@ TEST_F(PlatformTest, SystemLanguageFollowsLocalePrecedence) {
         LocaleEnvironment env(Locale{{"LANG", "fr_FR"}, {"LC_ALL", "es_ES"}, {"LC_MESSAGES", ""}});
         EXPECT_EQ(SystemLanguageFromEnvironment(), "Spanish");
     }
-    LocaleEnvironment none(Locale{});
+    {
+        LocaleEnvironment env(Locale{{"LANG", "fr_FR"}, {"LC_ALL", "es_ES"}, {"LANGUAGE", "eo:de_AT:en"}});
+        EXPECT_EQ(SystemLanguageFromEnvironment(), "German") << "LANGUAGE first; a language we do not know is skipped";
+    }
+    {
+        LocaleEnvironment env(Locale{{"LC_ALL", "C"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "tr_TR.UTF-8"}});
+        EXPECT_EQ(SystemLanguageFromEnvironment(), "Turkish") << "C and POSIX name no language";
+    }
+    LocaleEnvironment none(Locale{{"LC_ALL", "C.UTF-8"}});
     EXPECT_EQ(SystemLanguageFromEnvironment(), "Unknown");
 }
 

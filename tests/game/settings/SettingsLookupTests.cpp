@@ -1,4 +1,5 @@
 // Lookups of the settings document and of its car records.
+#include "game/core/GameManager.h"
 #include "game/core/settings/FirebaseSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -50,6 +51,26 @@ TEST_F(SettingsLookupTest, MissingMembersKeepConstructorValues) {
     for (const auto& [key, difficulty] : s.DifficultyLevels) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<int>{0, 10, 30}));
     EXPECT_FLOAT_EQ(s.DifficultyLevels.at(30).GapDistance, 6);
+}
+
+TEST_F(SettingsLookupTest, AMemberLeftOutIsToldApartFromOneSetToZeros) {
+    FirebaseSettings s = Parsed(R"({"AdInfo": {"AdShowMinValue": 0}, "CrossPromotionInfo": null, "InitialCoin": 0})");
+    EXPECT_TRUE(s.IsSet("AdInfo"));
+    EXPECT_TRUE(s.IsSet("InitialCoin"));
+    EXPECT_FALSE(s.IsSet("WatchForReward")) << "left out: its zeros are no setting";
+    EXPECT_FALSE(s.IsSet("CrossPromotionInfo")) << "null sets nothing";
+    EXPECT_EQ(s.AdInfo.AdShowMinValue, s.WatchForReward.Distance);
+}
+
+TEST_F(SettingsLookupTest, TheMapWithoutAnArgumentIsTheSelectedOne) {
+    GameManager* game = GameManager::Instance();
+    game->firebaseSettings =
+        Parsed(R"({"MapInfoList": [{"order": 1, "mapType": "Earth"}, {"order": 2, "mapType": "Mars"}]})");
+    game->mapType = MapType::Mars;
+    ASSERT_NE(game->firebaseSettings.GetMapInfo(), nullptr);
+    EXPECT_EQ(game->firebaseSettings.GetMapInfo()->order, 2);
+    game->mapType = MapType::Endless;
+    EXPECT_EQ(game->firebaseSettings.GetMapInfo(), nullptr);
 }
 
 struct PriceCase {

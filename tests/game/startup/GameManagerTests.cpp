@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/render/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/startup/InitializeGame.h"
 #include "game/services/AdmobManager.h"
@@ -105,6 +106,14 @@ TEST_F(GameManagerTest, TheMinimumVersionCheckOpensTheUpdatePopUpOnlyForAnOlderB
     EXPECT_EQ(recorder->Count("UpdateRequired_False"), 1);
 }
 
+TEST_F(GameManagerTest, TheScreenNeverSleepsWhileTheGameRunsAndGetsItsSettingBackOnQuit) {
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+    ReadyManager();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    engine->NotifyApplicationQuit();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+}
+
 TEST_F(GameManagerTest, LowMemoryIsReportedAndFreesUnusedAssets) {
     GameManager* m = GameManager::Instance();
     ASSERT_NE(engine::Resources::Load<engine::TextAsset>("Json/Application"), nullptr);
@@ -115,6 +124,23 @@ TEST_F(GameManagerTest, LowMemoryIsReportedAndFreesUnusedAssets) {
     Step();
     engine->NotifyApplicationLowMemory();
     EXPECT_EQ(recorder->Count("LowMemory"), 1) << "the notice is only taken once the backend is online, never here";
+}
+
+struct AssetHolder : engine::Component {
+    std::shared_ptr<engine::TextAsset> held;
+};
+
+TEST_F(GameManagerTest, AScenesAssetsAreFreedOnceTheSceneHasGone) {
+    ReadyManager();
+    engine->SetSceneLoader([](const std::string&) { return true; });
+    auto* holder = engine::GameObject::Create("Holder")->AddComponent<AssetHolder>();
+    holder->held = engine::Resources::Load<engine::TextAsset>("Json/Application");
+    auto* cache = engine->GetModule<engine::AssetCache>();
+    GameManager::LoadScene("Next");
+    Step(2);
+    ASSERT_EQ(engine->ActiveSceneName(), "Next");
+    EXPECT_EQ(cache->Find(typeid(engine::TextAsset), "Json/Application"), nullptr)
+        << "only the old scene held it, and that scene is gone";
 }
 
 // The back key, walked through the real scenes after a real start-up.
@@ -183,6 +209,43 @@ TEST_F(BackKeyTest, DuringADriveItPausesThenLeavesForTheGarageAtFullSpeed) {
     PressKey(engine::BackKey);
     EXPECT_EQ(engine->ActiveSceneName(), "CarSelection");
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// Pop-ups are told apart by their document (many share one component type), and the one on top goes first.
+TEST_F(BackKeyTest, InTheGarageItClosesEachOpenPopUpTopmostFirst) {
+    PopUpManager* popUps = PopUpManager::Instance();
+    engine::Ref<engine::GameObject> settings = popUps->CreatePoolablePopUp("PopUps/SettingsPopUp");
+    engine::Ref<engine::GameObject> language = popUps->CreatePopUp("PopUps/LanguageChangePopUp");
+    engine::Ref<engine::GameObject> booster = popUps->CreatePoolablePopUp("PopUps/BoosterPopUp");
+    Step();
+    ASSERT_TRUE(settings && language && booster);
+
+    PressKey(engine::BackKey);
+    EXPECT_FALSE(booster->activeSelf()) << "the placeholder booster pop-up closes like any other";
+    EXPECT_TRUE(language && settings->activeSelf());
+    PressKey(engine::BackKey);
+    EXPECT_FALSE(language) << "the language menu over the settings goes first";
+    EXPECT_TRUE(settings->activeSelf());
+    PressKey(engine::BackKey);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_EQ(Open<QuitPopUp>(), nullptr);
+    EXPECT_EQ(recorder->Count("QuitButton_Clicked"), 0);
+}
+
+TEST_F(BackKeyTest, DuringADriveItClosesAPopUpOverThePauseBeforeLeaving) {
+    GameManager::LoadScene("GameScene");
+    Step(2);
+    PressKey(engine::BackKey);
+    ASSERT_NE(Open<PausePopUp>(), nullptr);
+    engine::Ref<engine::GameObject> settings = PopUpManager::Instance()->CreatePoolablePopUp("PopUps/SettingsPopUp");
+    Step();
+
+    PressKey(engine::BackKey);
+    ASSERT_EQ(engine->ActiveSceneName(), "GameScene") << "the pause under the settings was taken for the top";
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_NE(Open<PausePopUp>(), nullptr);
+    PressKey(engine::BackKey);
+    EXPECT_EQ(engine->ActiveSceneName(), "CarSelection");
 }
 
 TEST_F(BackKeyTest, FromTheMapSelectionItGoesBackToTheGarage) {

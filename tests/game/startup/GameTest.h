@@ -10,7 +10,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiModule.h"
-#include "game/startup/GameComponents.h"
+#include "game/core/settings/GameLayers.h"
+#include "game/startup/GameSetup.h"
 #include "game/core/logging/LogManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/ScriptedPlatformInfo.h"
@@ -52,10 +53,8 @@ class GameTest : public EngineTest {
 protected:
     GameTest() {
         engine::Prefs::Open(dataDir.path());
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        engine::RegisterAudioTypes();
-        velmora::RegisterGameComponents();
+        velmora::RegisterAllComponentTypes();  // as the executable does: the garage shows a car
+        velmora::DefineGameLayers();
         engine::Screen::SetSize(720, 1280);
         SetUpEngine();
     }

@@ -5,7 +5,11 @@
 #include "tests/game/startup/GameTest.h"
 #include "tests/support/EngineTest.h"
 
+#include "engine/core/Random.h"
+
 #include <regex>
+#include <set>
+#include <string_view>
 
 using namespace velmora;
 
@@ -27,25 +31,49 @@ TEST(HelperTest, TimerTextsAndCombinedStrings) {
     EXPECT_EQ(StringUtils::CombineStrings({"a"}), "a") << "the shared buffer starts empty each time";
 }
 
-TEST(HelperTest, MadeUpNamesHaveTheirShape) {
+// Consonant groups hold no vowel, so each run of vowels ends one consonant-vowel pair.
+int PairCount(const std::string& name) {
+    const auto vowel = [](char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; };
+    int pairs = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (vowel(name[i]) && (i + 1 == name.size() || !vowel(name[i + 1]))) ++pairs;
+    return pairs;
+}
+
+TEST(HelperTest, MadeUpNamesHaveTwoPairsForFourLettersAndThreeForFiveOrSix) {
     const std::regex name("[A-Z]{1,2}[aeiouy]{1,2}([a-z]{1,2}[aeiouy]{1,2}){1,2}");
+    for (auto [len, pairs] : {std::pair{4, 2}, std::pair{5, 3}, std::pair{6, 3}})
+        for (int i = 0; i < 30; ++i) {
+            const std::string made = CorvaneUtilities::GenerateName(len);
+            EXPECT_EQ(PairCount(made), pairs) << len << ": " << made;
+            EXPECT_TRUE(std::regex_match(made, name)) << made;
+        }
+    std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
         std::string nick = CorvaneUtilities::GenerateNickName();
         size_t space = nick.find(' ');
         ASSERT_NE(space, std::string::npos) << nick;
-        EXPECT_TRUE(std::regex_match(nick.substr(0, space), name)) << nick;
-        EXPECT_TRUE(std::regex_match(nick.substr(space + 1), name)) << nick;
+        for (const std::string& part : {nick.substr(0, space), nick.substr(space + 1)}) {
+            EXPECT_TRUE(std::regex_match(part, name)) << nick;
+            seen.insert(PairCount(part));
+        }
     }
-    EXPECT_TRUE(std::regex_match(CorvaneUtilities::GenerateName(4), std::regex("[A-Z]+[aeiouy]+[a-z]+[aeiouy]+")));
+    EXPECT_EQ(seen, (std::set<int>{2, 3})) << "lengths 4, 5 and 6 are all drawn";
     EXPECT_TRUE(std::regex_match(CorvaneUtilities::GenerateRandomPlayerName(),
                                  std::regex("Player_[1-9][0-9]{0,4}_[1-9][0-9]{0,4}")));
 }
 
-TEST(HelperTest, ProbabilitiesAtTheEnds) {
-    for (int i = 0; i < 100; ++i) {
+// The draw is from 1 to 100 and a draw equal to p counts: p = 1 wins now and then, p = 100 always.
+TEST(HelperTest, ProbabilitiesCountTheDrawEqualToThem) {
+    engine::Random::InitState(7);
+    int wonByOne = 0;
+    for (int i = 0; i < 3000; ++i) {
         EXPECT_TRUE(CorvaneUtilities::CheckProbability(100));
         EXPECT_FALSE(CorvaneUtilities::CheckProbability(0));
+        wonByOne += CorvaneUtilities::CheckProbability(1) ? 1 : 0;
     }
+    EXPECT_GT(wonByOne, 10);
+    EXPECT_LT(wonByOne, 60);
 }
 
 TEST(HelperTest, HexColoursWithOrWithoutAlpha) {

@@ -72,9 +72,10 @@ TEST_F(CounterTest, TheFuelGaugeFillsToTheShareOfTheCapReadAtStart) {
     EXPECT_FLOAT_EQ(gauge->fillAmount, 0.5f);
 
     inventory->FullInventoryItem(InventoryItemType::Fuel, 40);  // a bigger tank later: the gauge keeps its cap
+    inventory->DecreaseInventoryItem(InventoryItemType::Fuel, 35);
     StepSeconds(1.05);
-    EXPECT_FLOAT_EQ(gauge->fillAmount, 1.0f);
-    EXPECT_EQ(object->GetComponent<engine::Text>()->text, "40");
+    EXPECT_FLOAT_EQ(gauge->fillAmount, 0.25f) << "5 of the 20 read at start, not of 40";
+    EXPECT_EQ(object->GetComponent<engine::Text>()->text, "5");
 }
 
 TEST_F(CounterTest, ACountingNumberCountsUpOverItsDuration) {

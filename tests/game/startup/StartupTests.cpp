@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -12,7 +13,12 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/economy/AchievementManager.h"
 #include "game/economy/InventoryManager.h"
+#include "game/services/AdmobManager.h"
+#include "game/services/GameCenterManager.h"
+#include "game/services/GooglePlayManager.h"
+#include "game/services/SocialManager.h"
 #include "game/startup/GameSetup.h"
 #include "game/startup/LoadingUI.h"
 #include "tests/game/startup/GameTest.h"
@@ -62,6 +68,22 @@ TEST_F(LaunchTest, AFirstLaunchGrantsTheInitialCoinsUnlocksEndlessAndReportsTheD
     EXPECT_TRUE(LocalizationManager::Instance()->IsReady());
     EXPECT_EQ(AudioManager::Instance()->EffectCapacity(), 15);
     EXPECT_EQ(AudioManager::Instance()->audioEffectList.size(), 15u);
+    EXPECT_EQ(AudioManager::Instance()->preloadEffectList,
+              (std::vector<std::string>{"CoinCollect", "Countdown", "CountdownFinish", "FuelCollect", "ShurikenCut",
+                                        "Ready", "Set", "Go"}));
+    EXPECT_NE(AdmobManager::Instance()->admobHelper, nullptr);
+    EXPECT_NE(SocialManager::Instance()->socialHelper, nullptr);
+    EXPECT_EQ(SocialManager::Instance()->permissions,
+              (std::vector<std::string>{"public_profile", "email", "user_friends"}));
+    EXPECT_NE(AchievementManager::Instance()->achievementHelper, nullptr);
+    EXPECT_EQ(engine::TweenModule::Get().Settings().logLevel, engine::LogLevel::Error) << "tween errors only";
+    EXPECT_EQ(engine::TweenModule::Get().Settings().tweenerCapacity, 200);
+    for (const char* map : {"Earth", "Mars", "StoneAge", "Endless"}) {
+        EXPECT_TRUE(GooglePlayManager::Instance()->GetLeaderboardName(map).has_value()) << map;
+        EXPECT_TRUE(GameCenterManager::Instance()->GetLeaderboardName(map).has_value()) << map;
+    }
+    EXPECT_EQ(GooglePlayManager::Instance()->GetLeaderboardName("Earth").value_or(""),
+              GameManager::Instance()->firebaseSettings.Services.GooglePlayLeaderboards.at(MapType::Earth));
     EXPECT_EQ(InventoryManager::Instance()->GetIntentoryItem(InventoryItemType::Fuel)->MaxValue(), 25);
     EXPECT_EQ(PopUpManager::Instance()->preloadPopUps.size(), 6u);
     EXPECT_EQ(PopUpManager::Instance()->poolablePopUpDict.size(), 6u);
@@ -126,6 +148,33 @@ TEST_F(LaunchTest, ALaunchAfterTheGarageRunsTheUpdatersOnceAndKeepsTheCoins) {
     EXPECT_EQ(engine::SecurePrefs::GetString("SelectedMap"), "Endless");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ActiveLanguage")) << "1.5.7 ran";
     EXPECT_EQ(Common()->sessionCount, 2);
+}
+
+TEST_F(LaunchTest, TheGarageCoinCounterPulsesItsIconWhenCoinsGrow) {
+    StartUp();
+    ASSERT_TRUE(ReachGarage());
+    Step(2);
+    engine::GameObject* icon = engine->Find("CoinIcon");
+    ASSERT_NE(icon, nullptr);
+    InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, 100);
+    StepSeconds(1.1);
+    EXPECT_NE(icon->transform().localScale().x, 1.0f);
+}
+
+TEST_F(LaunchTest, ADamagedCommonRecordIsKeptAsideAndOnlyTheNextLaunchIsOrdinary) {
+    engine::SecurePrefs::SetString("CommonData", R"({"sessionCount":4,"isFirstInstall":tru)");
+    engine::SecurePrefs::Save();
+    StartUp();
+    EXPECT_EQ(Coins(), InitialCoin()) << "the damaged record starts over, as a first launch";
+    EXPECT_EQ(recorder->Count("AppDownloadSource"), 1);
+    ASSERT_TRUE(ReachGarage());
+
+    Relaunch();
+    StartUp();
+    EXPECT_EQ(Coins(), InitialCoin()) << "granted once";
+    EXPECT_EQ(recorder->Count("AppDownloadSource"), 0);
+    EXPECT_EQ(Common()->sessionCount, 2) << "progress is saved again";
+    EXPECT_EQ(engine::SecurePrefs::GetString("CommonData_Unreadable"), R"({"sessionCount":4,"isFirstInstall":tru)");
 }
 
 // The command line's headless run, as a developer starts it.

@@ -256,10 +256,12 @@ TEST_F(Generator, NullItemGeneratorsAreSkippedWithAWarningPerSide) {
 TEST_F(Generator, RestartDropsDirectSubscribersButAsksGenerationScriptsAgain) {
     make_terrain();
     start();
-    int direct = 0;
+    int direct = 0, directBefore = 0;
     terrain->on_generation_over.subscribe([&direct](Block&) { ++direct; });
+    terrain->on_generation.subscribe([&directBefore](int32_t) { ++directBefore; });
     move_agent_to(45);
     EXPECT_EQ(direct, 1);
+    EXPECT_EQ(directBefore, 1);
     recorder->made.clear();
     terrain->RestartTerrain();
     EXPECT_EQ(recorder->made, (std::vector<int32_t>{1, -1, 2, -2, 3}));
@@ -268,6 +270,7 @@ TEST_F(Generator, RestartDropsDirectSubscribersButAsksGenerationScriptsAgain) {
     EXPECT_EQ(terrain->transform().childCount(), 6);
     move_agent_to(45);
     EXPECT_EQ(direct, 1);
+    EXPECT_EQ(directBefore, 1) << "both events drop their direct handlers";
     EXPECT_EQ(recorder->made.size(), 6u);
 }
 
@@ -328,22 +331,31 @@ TEST_F(Generator, ShapesLeaveTheLayersTheyDoNotReplaceOnARamp) {
     }
 }
 
-TEST_F(Generator, CustomBlocksTakeTheirTemplatesTagAndDecorations) {
-    make_terrain();
-    auto ramp = shape(30, 2);
-    ramp->tag = "Ramp";
-    ramp->objects = {{engine::Prefab::FromText(R"({"name": "flag"})", "flag"), {5, 1, 0}}};
-    recorder->on_pre = [ramp](Hillforge& h, int32_t index) {
-        if (index == 2) h.InsertCustomBlock(ramp);
-    };
-    start();
-    Block* b = block_at(2);
-    EXPECT_EQ(b->gameObject()->tag, "Ramp");
-    engine::Transform* flag = b->transform().Find("flag");
-    ASSERT_NE(flag, nullptr);
-    float h = block_at(1)->points.back().y;
-    EXPECT_FLOAT_EQ(flag->localPosition().y, 1 + h);
-    EXPECT_FLOAT_EQ(flag->localPosition().x, 5);
+// An addition shape rides on the noise and brings no decorations; the other forms bring theirs.
+TEST_F(Generator, CustomBlocksTakeTheirTemplatesTagAndDecorationsButAdditionsNone) {
+    for (InsertType type : {InsertType::insert, InsertType::blend, InsertType::addition}) {
+        SCOPED_TRACE(int(type));
+        fresh_engine();
+        make_terrain();
+        auto ramp = shape(30, 2, type);
+        ramp->tag = "Ramp";
+        ramp->objects = {{engine::Prefab::FromText(R"({"name": "flag"})", "flag"), {5, 1, 0}}};
+        recorder->on_pre = [ramp](Hillforge& h, int32_t index) {
+            if (index == 2) h.InsertCustomBlock(ramp);
+        };
+        start();
+        Block* b = block_at(2);
+        EXPECT_EQ(b->gameObject()->tag, "Ramp");
+        engine::Transform* flag = b->transform().Find("flag");
+        if (type == InsertType::addition) {
+            EXPECT_EQ(flag, nullptr);
+            continue;
+        }
+        ASSERT_NE(flag, nullptr);
+        float h = block_at(1)->points.back().y;
+        EXPECT_FLOAT_EQ(flag->localPosition().y, 1 + h);
+        EXPECT_FLOAT_EQ(flag->localPosition().x, 5);
+    }
 }
 
 }  // namespace

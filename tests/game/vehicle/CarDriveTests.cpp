@@ -1,4 +1,6 @@
 // The car on a road: preparation from the settings, the motor ramps, crashing on the roof, an empty tank.
+#include "game/core/settings/LevelInfo.h"
+#include "game/drawing/LineDrawController.h"
 #include "game/level/InventoryItemController.h"
 #include "game/vehicle/CarFuelController.h"
 #include "tests/game/vehicle/VehicleTest.h"
@@ -135,6 +137,45 @@ TEST_F(CarDriveTest, AFuelCanWithinThreeSecondsOfAnEmptyTankKeepsTheDriveGoing) 
     StepSeconds(4);
     EXPECT_TRUE(car->isActive);
     EXPECT_GT(car->transform().position().x, x + 10) << "driving on";
+}
+
+TEST_F(CarDriveTest, SpendingCoinsDuringADriveLeavesItsCoinCountAlone) {
+    CarController* car = MakeCar("Mini");
+    Step(2);
+    InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, 30);
+    InventoryManager::Instance()->DecreaseInventoryItem(InventoryItemType::Coin, 20);
+    EXPECT_EQ(car->GetCollectedCoins(), 30);
+}
+
+TEST_F(CarDriveTest, TheEndOfADriveSwitchesDrawingOff) {
+    GameObject* lines = GameObject::Create("LineDrawController");
+    lines->tag = VelmoraConstants::TAG_LINE_DRAW_CONTROLLER;
+    auto* draw = lines->AddComponent<LineDrawController>();
+    CarController* car = MakeCar("Mini");
+    Step(2);
+    draw->isEnabled = true;
+    car->GameOver(false);
+    EXPECT_FALSE(draw->isEnabled);
+}
+
+// Only an endless drive goes on to the endless result (here: its interstitial); a level ends by its targets.
+TEST_F(CarDriveTest, ALostLevelEndsThroughTheLevelRouteNotTheEndlessResult) {
+    GameManager* game = GameManager::Instance();
+    game->firebaseSettings.AdInfo.AdShowMinValue = 0;
+    LevelInfo level;
+    level.levelId = 3;
+    for (bool inLevel : {true, false}) {
+        SCOPED_TRACE(inLevel ? "level" : "endless");
+        game->selectedLevel = inLevel ? &level : nullptr;
+        game->NextAdAt = 0;
+        CarController* car = MakeCar("Mini");
+        Step(2);
+        car->GameOver(false);
+        EXPECT_FALSE(car->isActive);
+        EXPECT_EQ(game->NextAdAt > 0, !inLevel);
+        engine::DestroyImmediate(car->gameObject());
+    }
+    game->selectedLevel = nullptr;
 }
 
 // A won level plays its last second at half speed, then the drive ends as any other.

@@ -1,6 +1,10 @@
 // Flips: counted from the rotation every 0.2 s, paid in coins through the inventory, once per turn.
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarMagnetController.h"
+#include "game/vehicle/FlipReport.h"
+#include "game/core/tweens/TweenUI.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "tests/game/vehicle/VehicleTest.h"
 
 #include "engine/physics/CircleCollider2D.h"
@@ -70,6 +74,38 @@ TEST_F(FlipTest, TheCoinsOfAFlipReachTheCarsCounter) {
     car->carRigidbody->SetAngularVelocity(720);
     ASSERT_TRUE(StepUntil([carFlips] { return carFlips->GetFlipCount() > 0; }, 1.5));
     EXPECT_EQ(car->GetCollectedCoins(), carFlips->flipPrice);
+}
+
+struct FlipCounterWidget : engine::Component, IFlipReportUI {
+    int reported = 0;
+    void ReportFlip() override { ++reported; }
+};
+
+TEST_F(FlipTest, AFlipFloatsItsGreenMessageForThreeSecondsAndTellsTheTargetWidget) {
+    GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    auto* widget = GameObject::Create("Targets")->AddComponent<FlipCounterWidget>();
+    Turn(280);
+    ASSERT_EQ(flips->GetFlipCount(), 1);
+    EXPECT_EQ(widget->reported, 1);
+    auto* message = engine::Engine::Current().FindObjectOfType<TweenUI>();
+    ASSERT_NE(message, nullptr) << "the message template on the canvas";
+    EXPECT_EQ(message->Text()->text, "Front Flip +25 Coins");
+    EXPECT_GT(message->Text()->color.g, message->Text()->color.r) << "green";
+    EXPECT_FLOAT_EQ(message->fadeDuration, 3);
+    EXPECT_FLOAT_EQ(message->moveDuration, 3);
+    engine::Ref<TweenUI> shown = message;
+    StepSeconds(2.5);
+    EXPECT_TRUE(shown) << "still fading";
+    StepSeconds(1);
+    EXPECT_FALSE(shown) << "gone once faded";
+
+    flips->ResetController();
+    flips->transform().SetRotation(0);
+    Turn(-280);
+    EXPECT_EQ(widget->reported, 2);
+    message = engine::Engine::Current().FindObjectOfType<TweenUI>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Text()->text, "Back Flip +50 Coins");
 }
 
 TEST(MagnetTest, IsMadeOnceAsATriggerCircleOnTheMagnetLayer) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vehicle_test {
 namespace {
 
@@ -100,13 +102,41 @@ TEST_F(PickupTest, WithoutItsCounterInTheSceneAPickupStillCountsButCannotFly) {
     EXPECT_FALSE(can->gameObject()->activeSelf());
 }
 
-TEST_F(PickupTest, OnlyTheCarsPartsAndTheMagnetCollect) {
-    Pickup(InventoryItemType::Coin, 1, {0, 0});
-    GameObject* rock = GameObject::Create("Rock");
-    rock->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
-    rock->AddComponent<engine::CircleCollider2D>();
-    Step(3);
-    EXPECT_EQ(Coins(), 0);
+TEST_F(PickupTest, OnlyTheCarsPartsTheDriverAndTheMagnetCollect) {
+    const std::pair<const char*, int> cases[] = {
+        {"Car", 1}, {"Wheel", 1}, {"Character", 1}, {"Magnet", 1}, {"Untagged", 0}, {"Obstacle", 0}};
+    for (auto [tag, coins] : cases) {
+        SCOPED_TRACE(tag);
+        int before = Coins();
+        InventoryItemController* coin = Pickup(InventoryItemType::Coin, 1, {0, 0});
+        GameObject* toucher = GameObject::Create("Toucher");
+        toucher->tag = tag;
+        toucher->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+        toucher->AddComponent<engine::CircleCollider2D>();
+        Step(3);
+        EXPECT_EQ(Coins() - before, coins);
+        engine::DestroyImmediate(toucher);
+        engine::DestroyImmediate(coin->gameObject());
+        Step();
+    }
+}
+
+TEST_F(PickupTest, APickupBobsWhereItRestsFromItsFirstFrameAndAgainWhenReused) {
+    InventoryItemController* coin = Pickup(InventoryItemType::Coin, 1, {3, 5});
+    float lowest = 5, highest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        lowest = std::min(lowest, coin->transform().position().y);
+        highest = std::max(highest, coin->transform().position().y);
+    }
+    EXPECT_NEAR(lowest, 4.7f, 0.02f) << "down by 0.3";
+    EXPECT_NEAR(highest, 5.0f, 0.02f) << "and back";
+
+    coin->PrepareForPool();
+    coin->ResetInformation();  // taken from its pool again
+    StepSeconds(0.25);
+    EXPECT_LT(coin->transform().localPosition().y, -0.05f) << "bobbing from its new place";
+    EXPECT_GT(coin->transform().localPosition().y, -0.3f);
 }
 
 TEST_F(PickupTest, PoolHooksPutItBackAtRest) {

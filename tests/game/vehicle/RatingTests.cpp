@@ -1,5 +1,5 @@
-// The garage's bars tell the truth: a car rated faster is faster on the flat, one rated clearly stronger
-// climbs at least as steep a hill (grip and weight have their say too), one rated softer rides a softer spring.
+// The garage's bars tell the truth for every pair of cars rated apart: a car rated faster is faster on the
+// flat, one rated stronger climbs at least as steep a hill, one rated softer rides softer springs.
 #include "tests/game/vehicle/VehicleTest.h"
 
 #include <gtest/gtest.h>
@@ -55,17 +55,23 @@ TEST_F(RatingTest, BarsFollowHowEachCarDrives) {
     for (const CarInfo& a : cars)
         for (const CarInfo& b : cars) {
             const Measured &ma = measured[a.PrefabName], &mb = measured[b.PrefabName];
-            if (a.Speed >= b.Speed + 5) {
+            if (a.Speed > b.Speed) {
                 EXPECT_GT(ma.topSpeed, mb.topSpeed) << a.PrefabName << " (Speed " << a.Speed << ") vs " << b.PrefabName
                                                     << " (Speed " << b.Speed << ")";
             }
-            if (a.Power >= b.Power + 20) {
+            if (a.Power > b.Power) {
                 EXPECT_GE(ma.steepestHill, mb.steepestHill) << a.PrefabName << " (Power " << a.Power << ") vs "
                                                             << b.PrefabName << " (Power " << b.Power << ")";
             }
-            const CarWheelInfo *fa = a.GetWheel(CarWheelType::Front), *fb = b.GetWheel(CarWheelType::Front);
             if (a.Suspension > b.Suspension) {
-                EXPECT_LE(fa->SuspensionInfo.Frequency, fb->SuspensionInfo.Frequency) << a.PrefabName << " vs " << b.PrefabName;
+                for (CarWheelType wheel : {CarWheelType::Front, CarWheelType::Back}) {
+                    const CarWheelInfo *wa = a.GetWheel(wheel), *wb = b.GetWheel(wheel);
+                    ASSERT_TRUE(wa && wb) << a.PrefabName << " vs " << b.PrefabName;
+                    EXPECT_LE(wa->SuspensionInfo.Frequency, wb->SuspensionInfo.Frequency)
+                        << a.PrefabName << " (Suspension " << a.Suspension << ") vs " << b.PrefabName;
+                    EXPECT_LE(wa->SuspensionInfo.DampingRatio, wb->SuspensionInfo.DampingRatio)
+                        << a.PrefabName << " (Suspension " << a.Suspension << ") vs " << b.PrefabName;
+                }
             }
         }
 }

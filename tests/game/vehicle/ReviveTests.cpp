@@ -87,6 +87,20 @@ TEST_F(ReviveTest, ASecondCrashAfterARevivEndsTheDrive) {
     EXPECT_FALSE(car->isRevived) << "a restart clears the mark";
 }
 
+// A crash ends the drive either way, so the rule shows in the offer itself.
+TEST_F(ReviveTest, TheContinueOfferIsMadeOncePerDrive) {
+    CarController* car = MakeCar("Mini");
+    const int needed = GameManager::Instance()->firebaseSettings.WatchForReward.Distance;
+    ASSERT_TRUE(StepUntil([&] { return car->GetDistance() > float(needed) + 1; }, 30));
+    EXPECT_FALSE(car->ShouldOfferContinue(false)) << "no video, no offer";
+    EXPECT_TRUE(car->ShouldOfferContinue(true));
+    Crash(car);
+    car->Revive();
+    Step(4);
+    ASSERT_TRUE(car->isActive);
+    EXPECT_FALSE(car->ShouldOfferContinue(true)) << "this drive has had its revive";
+}
+
 TEST_F(ReviveTest, TheTankPushesRocksBackToTheirPoolOtherCarsCrashOnThem) {
     GameObject* rockTemplate = GameObject::Create("Rock");
     rockTemplate->tag = VelmoraConstants::TAG_OBSTACLE;
