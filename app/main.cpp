@@ -37,11 +37,15 @@ int main(int argc, char** argv) {
     options.headless = false;
     uint32_t seed = 0;
     bool autoplay = false;
+    int level = 0;
     std::string dataDir, resourceDir, screenshot, car, endless, adFill, showAd;
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--car", car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
-    cli.add_option("--endless", endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)");
+    auto* levelOption =
+        cli.add_option("--level", level, "Play this level of the catalogue (with --autoplay: by itself)")->check(CLI::Range(1, 9999));
+    cli.add_option("--endless", endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)")
+        ->excludes(levelOption);
     cli.add_option("--frames", options.frames, "Frames to run (headless: 1/60 s each)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--data-dir", dataDir, "Where the player's data is kept");
@@ -65,15 +69,17 @@ int main(int argc, char** argv) {
     velmora::PrepareGame(app);
     if (!adFill.empty()) velmora::ChooseAdFill(adFill);
     velmora::AdPreview::Begin(showAd);
-    engine::Ref<velmora::AutoplaySession> session = autoplay ? velmora::AutoplaySession::Begin() : nullptr;
+    engine::Ref<velmora::AutoplaySession> session = autoplay || level > 0 ? velmora::AutoplaySession::Begin() : nullptr;
     if (session) {
         session->carName = car;
         session->endlessMap = endless;
+        session->level = level;
+        session->autoplay = autoplay;
     }
     auto host = OpenHost(app);
     int64_t frames = app.Run(*host);
     fmt::print("frames: {}\nscene: {}\ngame time: {:.2f} s\n", frames, app.engine().ActiveSceneName(),
                app.engine().time().time);
-    if (session) fmt::print("{}", session->report.Summary());
+    if (session && autoplay) fmt::print("{}", session->report.Summary());
     return 0;
 }

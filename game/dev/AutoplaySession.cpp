@@ -1,6 +1,8 @@
 #include "game/dev/AutoplaySession.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/json/EnumNames.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
@@ -8,9 +10,12 @@
 #include "game/core/data/ScoreData.h"
 #include "game/startup/InitializeGame.h"
 #include "game/garage/CarManager.h"
+#include "game/level/LevelManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
+#include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
+#include "game/level/GameTargetController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFlipController.h"
 
@@ -35,10 +40,16 @@ CarController* PreparedCar() {
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
-    std::string mapLine = map.empty() ? "" : fmt::format("map: {}\n", map);
-    std::string bestLine = map.empty() ? "" : fmt::format("best: {}\n", int(best));
-    return fmt::format("{}distance: {}\n{}coins: {}\nflips: {}\nfuel: {}\nending: {}\n", mapLine, int(distance), bestLine,
-                       coins, flips, fuel, ending);
+    std::string text = level > 0 ? fmt::format("level: {}\n", level) : "";
+    if (!map.empty()) text += fmt::format("map: {}\n", map);
+    text += fmt::format("distance: {}\n", int(distance));
+    if (!map.empty()) text += fmt::format("best: {}\n", int(best));
+    text += fmt::format("coins: {}\nflips: {}\nfuel: {}\nending: {}\n", coins, flips, fuel, ending);
+    if (level > 0) {
+        if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
+        text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\n", stars, seconds, int(drawn));
+    }
+    return text;
 }
 
 AutoplaySession* AutoplaySession::Begin() {
@@ -52,11 +63,24 @@ engine::Routine AutoplaySession::Run() {
         co_await engine::Wait::Until(StartUpDone);
         SelectNamedCar();
         SelectEndlessMap();
+        if (level > 0) co_await LevelManager::WaitForActivation();
+        if (level > 0 && !SelectLevel()) co_return engine::Engine::Current().Quit();
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     }
+    if (!autoplay) co_return;
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
     car = PreparedCar();
     engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
+    if (level > 0) {
+        report.level = level;
+        report.ending = "driving";
+        while (CarController* c = car.Get()) {
+            ObserveLevel(*c);
+            if (report.ending != "driving") break;
+            co_await engine::Wait::NextFrame();
+        }
+        co_return engine::Engine::Current().Quit();
+    }
     engine::GameObject* finish = engine::Engine::Current().Find(kFinishName);
     float finishX = finish ? finish->transform().position().x : std::numeric_limits<float>::infinity();
     report.ending = "driving";
@@ -88,13 +112,44 @@ void AutoplaySession::SelectEndlessMap() {
     report.map = endlessMap;
 }
 
-void AutoplaySession::Observe(CarController& c, float finishX) {
-    report.distance = c.ScoreDistance();
+
+bool AutoplaySession::SelectLevel() {
+    LevelInfo* info = LevelManager::Instance()->GetLevelInfo(level);
+    if (!info) {
+        engine::Log::Error("Autoplay: the catalogue has no level {}", level);
+        return false;
+    }
+    GameManager::Instance()->SelectLevel(*info);
+    return true;
+}
+
+// A level drive is over when its result has been recorded (after a success's slow motion).
+void AutoplaySession::ObserveLevel(CarController& c) {
+    if (!ReadDrive(c)) startedAt = float(engine::Time::time());
+    auto* targets = engine::Engine::Current().FindObjectOfType<GameTargetController>();
+    if (!targets || !targets->lastResult) return;
+    const LevelResult& result = *targets->lastResult;
+    report.ending = result.isSucceed ? "finished" : "failed";
+    if (!result.isSucceed) report.failReason = std::string(engine::EnumToName(result.failReason).value_or(""));
+    report.stars = result.starCount;
+    if (LineDrawController* lines = LineDrawController::Find()) report.drawn = lines->totalDrawDistance;
+    report.coins = result.coins;
+    report.seconds = float(engine::Time::time()) - startedAt;
+}
+
+// Whether the car has been seen driving yet (before, the start's tutorial or countdown may hold it).
+bool AutoplaySession::ReadDrive(CarController& c) {
+    report.distance = level > 0 ? c.GetDistance() : c.ScoreDistance();  // an endless run scores its counter's farthest
     report.coins = c.GetCollectedCoins();
     if (!flips) flips = c.GetComponent<CarFlipController>();
     if (CarFlipController* counter = flips.Get()) report.flips = counter->GetFlipCount();
     if (InventoryManager::IsManagerActive()) report.fuel = InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Fuel);
-    sawDriving = sawDriving || c.isActive;  // before, the start's countdown may hold it
+    sawDriving = sawDriving || c.isActive;
+    return sawDriving;
+}
+
+void AutoplaySession::Observe(CarController& c, float finishX) {
+    ReadDrive(c);
     if (c.transform().position().x >= finishX) report.ending = "finished";
     else if (sawDriving && !c.isActive) report.ending = report.fuel <= 0 ? "out of fuel" : "crashed";
 }

@@ -13,13 +13,18 @@ class CarController;
 class CarFlipController;
 
 struct AutoplayReport {
+    int level = 0;  // 0: not a level drive
     std::string map;  // set for an endless run
     float distance = 0;
     float best = 0;  // the map's best distance, after the run
     int coins = 0;
     int flips = 0;
     int fuel = 0;
-    std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"
+    std::string ending = "not started";  // "driving", "finished", "crashed", "out of fuel"; a level: "failed"
+    std::string failReason;              // a failed level: the reason's name
+    int stars = 0;
+    float drawn = 0;                     // road drawn, world units
+    float seconds = 0;                   // game time from the start of driving to the end
     std::string Summary() const;         // one "name: value" line each
 };
 
@@ -31,6 +36,8 @@ public:
     bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
     std::string carName;        // a car's PrefabName to select before the drive; empty: the stored selection
     std::string endlessMap;     // a map's name: an endless run on it; empty: the stored selection
+    int level = 0;              // a level of the catalogue to play; 0: the selected map's drive
+    bool autoplay = true;       // false: only open the drive for a person to play
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();
@@ -41,11 +48,15 @@ private:
     engine::Routine Run();
     void SelectNamedCar() const;
     void SelectEndlessMap();
+    bool SelectLevel();
+    bool ReadDrive(CarController& car);
     void Observe(CarController& car, float finishX);
+    void ObserveLevel(CarController& car);
 
     engine::Ref<CarController> car;
     engine::Ref<CarFlipController> flips;
     bool sawDriving = false;
+    float startedAt = 0;
 };
 
 }  // namespace velmora

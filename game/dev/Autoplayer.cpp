@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/core/GameManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/endless/ObstacleController.h"
@@ -25,7 +27,8 @@ constexpr float kAheadOfWheel = 0.25f;  // strokes start this far in front of th
 constexpr float kViewMargin = 0.6f;     // and stay this far inside the view
 constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is where a stroke starts
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
-constexpr int kLookEveryFrames = 4;
+constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
+constexpr int kTapEveryFrames = 30;     // and taps a tutorial away this often
 constexpr float kGateMargin = 1.0f;     // a gate's lower block is cleared this far before and after it
 constexpr float kGateClearance = 0.3f;  // and this high above its top
 constexpr uint64_t kRefreshObstacleFrames = 30;
@@ -33,8 +36,8 @@ constexpr float kCarHeadroom = 3.2f;    // the road stays this far under a gate'
 constexpr float kCarHalfLength = 2.0f;  // while the car's body passes under it
 constexpr float kUnderFuel = 1.0f;      // a road to a fuel can passes this far below it
 constexpr float kFuelReach = 0.6f;      // over this much on either side
-constexpr float kFuelLead = 3.0f;
-constexpr float kFuelMaxClimb = 6.0f;   // and one higher than this above the ground is let go       // a can closer than this to where the stroke starts is out of reach     // an idle finger looks for road to draw this often, as a player would
+constexpr float kFuelLead = 3.0f;       // a can closer than this to where the stroke starts is out of reach
+constexpr float kFuelMaxClimb = 6.0f;   // and one higher than this above the ground is let go
 
 }  // namespace
 
@@ -54,6 +57,7 @@ engine::Routine Autoplayer::Drive() {
 }
 
 void Autoplayer::Think(const engine::Camera& camera) {
+    if (car && car->isTutorialEnabled) return CloseTutorial();
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();
@@ -62,7 +66,8 @@ void Autoplayer::Think(const engine::Camera& camera) {
     wasDrawing = driver->Busy();
     if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
         idleFrames = 0;
-        TryRoad(*pose, camera);
+        goals.Refresh();
+        if (!goals.InLoop(pose->front.x) && !goals.InLoop(pose->back.x)) TryRoad(*pose, camera);
     }
     driver->Advance(camera);
 }
@@ -83,6 +88,13 @@ std::optional<Autoplayer::CarPose> Autoplayer::ReadCar() {
     pose.wheelRadius = frontCircle ? frontCircle->radius : 0.4f;
     pose.airborne = !(frontCircle && frontCircle->IsTouchingLayers(road)) && !(backCircle && backCircle->IsTouchingLayers(road));
     return pose;
+}
+
+// A tutorial holds the car until a touch; the player taps the screen now and then until it goes.
+void Autoplayer::CloseTutorial() {
+    if (++idleFrames < kTapEveryFrames || driver->Busy()) return;
+    idleFrames = 0;
+    input->Tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
 }
 
 // From just ahead of the front wheel: on the ground it stands on, or — in the air, after a jump or a bad
@@ -117,8 +129,10 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
+    goals.Refresh();
+    goals.Mark(samples, planner.settings.tolerance);
     MarkGates(samples);
-    MarkFuel(samples);
+    if (!GameManager::IsManagerActive() || !GameManager::Instance()->selectedLevel) MarkFuel(samples);  // a level's fuel is its own affair
     RoadPlan plan = planner.Plan(samples, start.y);
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
 }

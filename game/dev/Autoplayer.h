@@ -2,11 +2,13 @@
 // Plays the drawing part of the game by itself: it reads the car's state and the ground ahead and draws
 // strokes with a scripted finger, as a player would — bridges over gaps and pits, gentler ramps over ground
 // too steep or falling away, and a road under a car coming down from a jump or a bad landing, below the
-// path it falls along.
+// path it falls along. In a level it also reaches for the stars (and the coins a target counts) and keeps
+// clear of skulls.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/dev/GroundProbe.h"
+#include "game/dev/LevelGoals.h"
 #include "game/dev/RoadPlanner.h"
 #include "game/dev/StrokeDriver.h"
 
@@ -44,6 +46,7 @@ private:
 
     engine::Routine Drive();
     void Think(const engine::Camera& camera);
+    void CloseTutorial();
     std::optional<CarPose> ReadCar();
     void TryRoad(const CarPose& pose, const engine::Camera& camera);
     float FallenTo(const CarPose& pose, float x) const;
@@ -62,6 +65,7 @@ private:
     std::vector<engine::Ref<ObstacleController>> gates;  // seen ahead, looked up again now and then
     std::vector<engine::Ref<InventoryItemController>> fuelCans;
     uint64_t obstaclesFrame = 0;
+    LevelGoals goals;
 };
 
 }  // namespace velmora

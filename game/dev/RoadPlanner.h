@@ -42,7 +42,8 @@ class RoadPlanner {
 public:
     explicit RoadPlanner(RoadPlannerSettings settings = {}) : settings(settings) {}
 
-    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are).
+    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are), over what the
+    // samples say it must clear and under what it must stay below.
     RoadPlan Plan(const std::vector<GroundSample>& samples, float startHeight) const;
     // The first stroke to draw, limited to x <= maxX. No points and complete: nothing needs drawing; no
     // points and not complete: what needs drawing is not within reach yet.

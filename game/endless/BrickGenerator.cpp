@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/pool/Pools.h"
 #include "game/core/settings/VelmoraConstants.h"
-#include "game/endless/BrickController.h"
+#include "game/level/BrickController.h"
 
 namespace velmora {
 

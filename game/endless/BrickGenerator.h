@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/level/DriveHooks.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class BrickGenerator : public engine::Component {
+class BrickGenerator : public engine::Component, public IBrickGenerator {
 public:
     int brickCount = 0;
     bool isFragile = true;
@@ -24,7 +25,7 @@ public:
 
     void Start() override;
     void GenerateBrick(int index);
-    void DestroyAllBricks();
+    void DestroyAllBricks() override;
 };
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/pool/Pools.h"
 #include "game/core/settings/VelmoraConstants.h"
-#include "game/endless/ShurikenController.h"
+#include "game/level/ShurikenController.h"
 
 #include <limits>
 

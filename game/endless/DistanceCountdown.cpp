@@ -1,13 +1,12 @@
 #include "game/endless/DistanceCountdown.h"
 
-#include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/CorvaneUtilities.h"
-#include "game/core/settings/CorvanePrefabConstants.h"
+#include "game/core/tweens/TweenHelper.h"
+#include "game/core/tweens/TweenUI.h"
 #include "game/endless/DistanceUI.h"
 
 namespace velmora {
@@ -56,17 +55,10 @@ void DistanceCountdown::Hide() { gameObject()->SetActive(false); }
 
 void ShowFloatingText(const std::string& text, engine::Color color) {
     engine::Log::Info("Floating message: {}", text);
-    const char* prefabPath = CorvanePrefabConstants::PREFAB_TWEEN_MESSAGE;
-    if (!engine::Resources::Locate(prefabPath, engine::Prefab::Extensions())) return;
-    engine::Canvas* canvas = nullptr;
-    for (engine::Canvas* c : engine::Engine::Current().FindObjectsOfType<engine::Canvas>())
-        if (c->isRootCanvas()) canvas = c;
-    if (!canvas) return;
-    if (engine::GameObject* message = engine::Instantiate(prefabPath, &canvas->transform()))
-        if (auto* label = message->GetComponentInChildren<engine::Text>()) {
-            label->text = text;
-            label->color = color;
-        }
+    TweenUI* message = TweenHelper::CreateTween(text, "", false);
+    if (!message) return;
+    message->SetDuration(3, 3);
+    if (engine::Text* label = message->Text()) label->color = color;
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/level/DriveHooks.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace velmora {
 
 class DistanceUI;
 
-class DistanceCountdown : public engine::Component {
+class DistanceCountdown : public engine::Component, public IDistanceReadout {
 public:
     static constexpr float kRefreshSeconds = 0.1f;
 
@@ -40,8 +41,7 @@ private:
     engine::RoutineHandle updateCoroutine;
 };
 
-// Shows `text` in `color` as a short floating message over the interface, through the tween message
-// template when it ships; always logged.
+// Shows `text` in `color` as a floating message over the interface (the tween message template); always logged.
 void ShowFloatingText(const std::string& text, engine::Color color);
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 // It never goes down during a drive, and the car takes it as the score of an endless run.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/vehicle/EndlessRunParts.h"
+#include "game/level/DriveHooks.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class DistanceUI : public engine::Component, public IDistanceCounter {
+class DistanceUI : public engine::Component, public IDistanceCounter, public IDistanceReadout {
 public:
     static constexpr float kRefreshSeconds = 0.1f;
 
@@ -27,7 +27,7 @@ public:
     float Distance() const override { return distance; }
     void Start() override { StartRoutine(Follow()); }
     void SetDistance(float dist);
-    void ResetDistance();
+    void ResetDistance() override;
 
 private:
     engine::Routine Follow();

@@ -1,16 +1,12 @@
 #include "game/endless/EndlessComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
-#include "game/endless/BackgroundColorController.h"
-#include "game/endless/BrickController.h"
 #include "game/endless/BrickGenerator.h"
 #include "game/endless/CoinGenerator.h"
 #include "game/endless/CoinPackController.h"
 #include "game/endless/DangerousItemGenerator.h"
 #include "game/endless/DistanceUI.h"
-#include "game/endless/EndlessModeOnly.h"
 #include "game/endless/EndlessPlatformController.h"
-#include "game/endless/EndlessRestart.h"
 #include "game/endless/EndlessRoadMarkers.h"
 #include "game/endless/EndlessTerrainStart.h"
 #include "game/endless/FuelGenerator.h"
@@ -19,10 +15,7 @@
 #include "game/endless/ObstacleController.h"
 #include "game/endless/ObstacleGenerator.h"
 #include "game/endless/PhotoFinishCountdownUI.h"
-#include "game/endless/RockController.h"
 #include "game/endless/RockGenerator.h"
-#include "game/endless/ShurikenController.h"
-#include "game/endless/VisibilityChecker.h"
 #include "game/terrain/TerrainTypes.h"
 
 namespace velmora {
@@ -38,22 +31,14 @@ void RegisterEndlessComponents() {
     ComponentTypes::Register<CoinPackController>("CoinPackController");
     ComponentTypes::Register<FuelGenerator>("FuelGenerator");
     ComponentTypes::Register<DangerousItemGenerator>("DangerousItemGenerator");
-    ComponentTypes::Register<ShurikenController>("ShurikenController");
     ComponentTypes::Register<BrickGenerator>("BrickGenerator");
-    ComponentTypes::Register<BrickController>("BrickController");
     ComponentTypes::Register<RockGenerator>("RockGenerator");
-    ComponentTypes::Register<RockController>("RockController");
 
     // The map's ground, look and road marks.
-    ComponentTypes::Register<EndlessModeOnly>("EndlessModeOnly");
-    ComponentTypes::Register<EndlessRestart>("EndlessRestart");
     ComponentTypes::Register<EndlessTerrainStart>("EndlessTerrainStart");
     ComponentTypes::Register<EndlessRoadMarkers>("EndlessRoadMarkers");
     ComponentTypes::Register<MapBackgroundController>("MapBackgroundController");
-    ComponentTypes::Register<BackgroundColorController>("BackgroundColorController");
     ComponentTypes::Register<EndlessPlatformController>("EndlessPlatformController");
-    ComponentTypes::Register<VisibilityChecker>("VisibilityChecker");
-    ComponentTypes::Register<VisibilityUI>("VisibilityUI");
 
     // The distance read-outs.
     ComponentTypes::Register<DistanceUI>("DistanceUI");

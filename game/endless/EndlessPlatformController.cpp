@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
-#include "game/endless/VisibilityChecker.h"
+#include "game/level/SceneDressing.h"
 
 #include <algorithm>
 #include <string>

@@ -38,6 +38,11 @@ void EndlessTerrainStart::Start() {
     PlaceStart();
 }
 
+void EndlessTerrainStart::RestartTerrain() {
+    if (Hillforge2D::Hillforge* ground = terrain.Get()) ground->RestartTerrain();
+    PlaceStart();
+}
+
 void EndlessTerrainStart::PlaceStart() {
     Hillforge2D::Hillforge* ground = terrain.Get();
     std::optional<float> height = ground ? GroundHeight(*ground, startX) : std::nullopt;

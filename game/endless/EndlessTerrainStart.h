@@ -3,6 +3,7 @@
 // on the ground the terrain made at startX (this object, tagged "StartPoint", is put there).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/level/DriveHooks.h"
 
 #include <optional>
 
@@ -15,7 +16,7 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class EndlessTerrainStart : public engine::Component {
+class EndlessTerrainStart : public engine::Component, public ITerrainRestart {
 public:
     engine::Ref<Hillforge2D::Hillforge> terrain;
     float startX = 0;
@@ -25,6 +26,7 @@ public:
 
     void Start() override;
     void PlaceStart();
+    void RestartTerrain() override;  // the terrain built afresh, the start put back on it
 
     // The height of the terrain's live ground line at x, if a live block covers x.
     static std::optional<float> GroundHeight(const Hillforge2D::Hillforge& terrain, float x);

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/GameManager.h"
-#include "game/endless/BackgroundColorController.h"
+#include "game/level/SceneDressing.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@ public:
     static constexpr const char* kExcellent = "EXCELLENT!";
 
     void Start() override { ResetDistance(); }
-    void ResetDistance();
+    void ResetDistance() override;
 
 protected:
     void ReachedTarget() override;

@@ -148,7 +148,7 @@ void ObstacleGenerator::DestroyAllObstacles() {
     if (DangerousItemGenerator* blades = dangerousItemGenerator.Get()) blades->ResetDangerousItemGenertor();
 }
 
-void ObstacleGenerator::ResetObstacles() {
+void ObstacleGenerator::ResetObstacleGenerator() {
     if (!gameObject()->activeInHierarchy()) return;
     StopRoutine(periodicCoroutine);
     DestroyAllObstacles();

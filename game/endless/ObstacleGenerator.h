@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/settings/Difficulty.h"
+#include "game/level/DriveHooks.h"
 
 #include <map>
 #include <vector>
@@ -20,7 +21,7 @@ namespace velmora {
 class CoinGenerator;
 class DangerousItemGenerator;
 
-class ObstacleGenerator : public engine::Component {
+class ObstacleGenerator : public engine::Component, public IObstacleGenerator {
 public:
     static constexpr int kFuelGateCount = 50;
     static constexpr int kFuelPackValue = 100;
@@ -48,7 +49,7 @@ public:
     Difficulty GetDifficulty(int level) const;
     void DestroyObstacle(engine::GameObject* obstacle);
     void DestroyAllObstacles();
-    void ResetObstacles();
+    void ResetObstacleGenerator() override;
 
     // The gate numbers followed by a fuel pack: 5, then each the previous plus 6, 7, 8, ...
     static std::vector<int> BuildFuelList();

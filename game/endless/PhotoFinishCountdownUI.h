@@ -20,7 +20,7 @@ public:
 
     void Awake() override;
     void Start() override { StartRoutine(FirstTarget()); }
-    void ResetDistance();
+    void ResetDistance() override;
     void SetTargetDistance(float dist);
 
 private:

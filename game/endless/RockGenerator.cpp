@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/Pools.h"
 #include "game/core/settings/VelmoraConstants.h"
-#include "game/endless/RockController.h"
+#include "game/level/RockController.h"
 
 namespace velmora {
 
@@ -70,6 +70,15 @@ engine::Routine RockGenerator::WatchCar() {
 engine::GameObject* RockGenerator::Car() {
     if (!car) car = engine::Engine::Current().FindWithTag(VelmoraConstants::TAG_CAR);
     return car.Get();
+}
+
+RockSettings RockGenerator::GetRockSettings() const { return {frequency, minRockCount, maxRockCount, rockSize}; }
+
+void RockGenerator::SetRockSettings(const RockSettings& settings) {
+    frequency = settings.frequency;
+    minRockCount = settings.minRockCount;
+    maxRockCount = settings.maxRockCount;
+    rockSize = settings.rockSize;
 }
 
 void RockGenerator::DestroyAllRocks() {

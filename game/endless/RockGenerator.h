@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/vehicle/EndlessRunParts.h"
+#include "game/level/DriveHooks.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class RockGenerator : public engine::Component, public IRockSource {
+class RockGenerator : public engine::Component, public IRockGenerator {
 public:
     static constexpr float kCarPastDistance = 100;
 
@@ -39,6 +39,8 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void GenerateRock();
     void DestroyAllRocks() override;
+    RockSettings GetRockSettings() const override;
+    void SetRockSettings(const RockSettings& settings) override;
 
 private:
     engine::Routine GenerateRocks();

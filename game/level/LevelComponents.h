@@ -1,7 +1,8 @@
 #pragma once
-// Makes this folder's component types known to prefab and scene documents.
+
 namespace velmora {
 
+// The level play's component types, by the names documents use.
 void RegisterLevelComponents();
 
 }  // namespace velmora

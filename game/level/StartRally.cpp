@@ -4,19 +4,38 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/json/EnumNames.h"
 #include "engine/json/FieldTable.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pool/Pool.h"
+#include "engine/pool/Pools.h"
 #include "engine/render/ParallaxLayer.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utilities.h"
+#include "game/core/data/LevelData.h"
 #include "game/core/logging/LogManager.h"
 #include "game/garage/CarManager.h"
 #include "game/core/settings/LevelInfo.h"
+#include "game/level/LevelManager.h"
+#include "game/level/ScoreManager.h"
 #include "game/drawing/LineDrawController.h"
+#include "game/economy/InventoryManager.h"
+#include "game/level/DriveHooks.h"
+#include "game/level/GameTargetController.h"
+#include "game/level/InventoryItemController.h"
+#include "game/level/LevelBackgroundController.h"
+#include "game/level/LevelStarPanelController.h"
+#include "game/level/WeatherController.h"
 #include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
+#include "game/vehicle/CarFuelController.h"
 #include "game/camera/FollowTarget.h"
 #include "game/core/logging/VelmoraLogConstants.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -26,11 +45,42 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
         text.replace(at, what.size(), with);
 }
 
+GameManager* Game() { return GameManager::IsManagerActive() ? GameManager::Instance() : nullptr; }
+
+const LevelInfo* SelectedLevel() {
+    GameManager* game = Game();
+    return game ? game->selectedLevel : nullptr;
+}
+
+MapType SelectedMap() {
+    GameManager* game = Game();
+    return game ? game->mapType : MapType::Endless;
+}
+
+// The help for a level not yet completed, by its finished attempts so far.
+struct SegmentHelp {
+    DifficultySegment segment;
+    const char* eventName;
+    int fuel, rocks;
+};
+
+std::optional<SegmentHelp> HelpFor(int playCount) {
+    if (playCount > 8) return SegmentHelp{DifficultySegment::Easy, "SegmentDifficulty_Easy", 5, 3};
+    if (playCount >= 6) return SegmentHelp{DifficultySegment::Medium, "SegmentDifficulty_Medium", 4, 2};
+    if (playCount >= 3) return SegmentHelp{DifficultySegment::Hard, "SegmentDifficulty_Hard", 2, 1};
+    return std::nullopt;
+}
+
 }  // namespace
 
 void StartRally::Fields(engine::FieldTable<StartRally>& t) {
     t.Add("startPositions", &StartRally::startPositions)
         .Add("lineDrawController", &StartRally::lineDrawController)
+        .Add("gameOverPopUp", &StartRally::gameOverPopUp)
+        .Add("targetController", &StartRally::targetController)
+        .Add("levelStarPanel", &StartRally::levelStarPanel)
+        .Add("weatherController", &StartRally::weatherController)
+        .Add("levelBackground", &StartRally::levelBackground)
         .Add("cameraFollow", &StartRally::cameraFollow);
 }
 
@@ -39,20 +89,31 @@ void StartRally::Awake() {
     const CarInfo* selected = CarManager::IsManagerActive() ? CarManager::Instance()->GetSelectedCar() : nullptr;
     if (!selected) return engine::Log::Error("StartRally: there is no selected car to drive");
     carInfo = *selected;
+    ApplyMapGravity();
     CreateCar(carInfo);
     engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
-    if (GameManager::IsManagerActive()) GameManager::Instance()->ClearUsedBoosters();
+    IncreasePlayCount();
+    if (GameManager* game = Game()) game->ClearUsedBoosters();
+    if (WeatherController* weather = weatherController.Get()) weather->PrepareWeather();
+    if (GameTargetController* targets = targetController.Get()) targets->SetLevel();
+    RefreshDifficultyForPlayerSegment();
 }
 
 void StartRally::Start() {
-    if (!lineDrawController) lineDrawController = LineDrawController::Find();
-    if (LineDrawController* lines = lineDrawController.Get()) lines->ResetLineDrawController();
+    if (LineDrawController* lines = Lines()) lines->ResetLineDrawController();
+}
+
+// Mars is felt at Mars gravity whoever started the drive.
+void StartRally::ApplyMapGravity() const {
+    GameManager* game = Game();
+    const MapInfo* map = game ? game->firebaseSettings.GetMapInfo(game->mapType) : nullptr;
+    if (map && map->gravity > 0) engine::PhysicsWorld::Get().SetGravity({0, -map->gravity});
 }
 
 void StartRally::CreateCar(const CarInfo& car) {
     engine::GameObject* made = engine::Instantiate("Prefabs/Cars/" + car.PrefabName);
     if (!made) return engine::Log::Error("StartRally: the car '{}' has no template 'Prefabs/Cars/{}'", car.Name, car.PrefabName);
-    MapType map = GameManager::IsManagerActive() ? GameManager::Instance()->mapType : MapType::Endless;
+    MapType map = SelectedMap();
     if (size_t(map) < startPositions.size()) made->transform().SetPosition(startPositions[size_t(map)]);
     else engine::Log::Error("StartRally: no start position for the map {}", int(map));
     carController = made->GetComponent<CarController>();
@@ -63,8 +124,103 @@ void StartRally::CreateCar(const CarInfo& car) {
     if (FollowTarget* follow = cameraFollow.Get()) follow->target = made;
 }
 
+void StartRally::IncreasePlayCount() const {
+    if (ScoreManager::IsManagerActive()) ScoreManager::Instance()->IncreasePlayCount(SelectedMap());
+}
+
+void StartRally::RestartRally() {
+    IncreasePlayCount();
+    if (engine::GameObject* popUp = gameOverPopUp.Get()) popUp->SetActive(false);
+    if (LineDrawController* lines = Lines()) lines->ResetLineDrawController();
+    if (InventoryManager::IsManagerActive())
+        InventoryManager::Instance()->FullInventoryItem(InventoryItemType::Fuel, carInfo.FuelCapacity);
+    if (CarController* car = carController.Get()) car->ResetCar();
+    for (IDistanceReadout* readout : FindAllImplementing<IDistanceReadout>(true)) readout->ResetDistance();
+    for (IObstacleGenerator* obstacles : FindAllImplementing<IObstacleGenerator>()) obstacles->ResetObstacleGenerator();
+    for (IRockGenerator* rocks : FindAllImplementing<IRockGenerator>()) rocks->DestroyAllRocks();
+    for (IBrickGenerator* bricks : FindAllImplementing<IBrickGenerator>()) bricks->DestroyAllBricks();
+    ResetPickups();
+    for (ITerrainRestart* terrain : FindAllImplementing<ITerrainRestart>()) terrain->RestartTerrain();
+    if (LevelBackgroundController* level = levelBackground.Get()) level->RebuildLevel();
+    if (FollowTarget* follow = cameraFollow.Get()) follow->ResetPosition();
+    ResumeDriving();
+    if (WeatherController* weather = weatherController.Get()) weather->PrepareWeather();
+    if (GameTargetController* targets = targetController.Get()) targets->SetLevel();
+    if (LevelStarPanelController* panel = levelStarPanel.Get()) panel->RefreshPanel();
+    RefreshDifficultyForPlayerSegment();
+    if (GameManager* game = Game()) game->ClearUsedBoosters();
+    LogLevelStart();
+}
+
+// Pooled pickups go back to their pools; those of the level terrain come back with it.
+void StartRally::ResetPickups() const {
+    for (InventoryItemController* item : engine::Engine::Current().FindObjectsOfType<InventoryItemController>(true))
+        if (item->GetComponent<engine::PoolMember>()) engine::Pools::Get().Despawn(item->gameObject());
+}
+
+// What the ready-set-go ribbon does at its end; until it exists, driving resumes at once.
+void StartRally::ResumeDriving() {
+    if (LineDrawController* lines = Lines()) {
+        lines->isEnabled = true;
+        lines->isDrawLimitReached = false;
+    }
+    engine::Time::SetTimeScale(1);
+    if (CarController* car = carController.Get()) car->ResumeCarPhysics(true);
+}
+
+void StartRally::RefreshDifficultyForPlayerSegment() {
+    const LevelInfo* level = SelectedLevel();
+    if (!level || !LevelManager::IsManagerActive()) return;
+    const PlayerLevelScore& progress = LevelManager::Instance()->GetLevelScoreData(level->levelId);
+    if (progress.IsSucceed()) return;
+    logDict.clear();
+    logDict.insert_or_assign("Level", std::to_string(level->levelId));
+    if (std::optional<SegmentHelp> help = HelpFor(progress.playCount)) {
+        difficultySegment = help->segment;
+        LogManager::LogCustom(help->eventName, logDict);
+        DecreaseFuelConsumption(help->fuel);
+        DecreaseRockDifficulty(help->rocks);
+    }
+    if (GameTargetController* targets = targetController.Get()) targets->ApplyDifficultySegmentParameters(difficultySegment);
+}
+
+// At the first set-up the car has no fuel controller yet (it adds one when it starts): the easing waits
+// for it, so the first drive after loading the scene is helped as much as a restarted one.
+void StartRally::DecreaseFuelConsumption(int amount) {
+    StopRoutine(pendingFuelEasing);
+    CarController* car = carController.Get();
+    CarFuelController* fuel = car ? car->GetComponent<CarFuelController>() : nullptr;
+    if (fuel) fuel->fuelConsumption = carInfo.FuelConsumption + amount;
+    else if (car) pendingFuelEasing = StartRoutine(EaseFuelOnceTheCarHasItsTank(amount));
+}
+
+engine::Routine StartRally::EaseFuelOnceTheCarHasItsTank(int amount) {
+    engine::Ref<CarController> car = carController;
+    co_await engine::Wait::Until([car] { return !car || car->GetComponent<CarFuelController>() != nullptr; });
+    pendingFuelEasing = {};
+    if (car) DecreaseFuelConsumption(amount);
+}
+
+// The changes stay on the generators, so they add up over the restarts of one scene.
+void StartRally::DecreaseRockDifficulty(int amount) {
+    constexpr int kMaxCount = std::numeric_limits<int>::max();
+    for (IRockGenerator* generator : FindAllImplementing<IRockGenerator>()) {
+        RockSettings rocks = generator->GetRockSettings();
+        rocks.frequency += float(amount);
+        rocks.minRockCount = std::clamp(rocks.minRockCount - amount, 0, kMaxCount);
+        rocks.maxRockCount = std::clamp(rocks.maxRockCount - amount, rocks.minRockCount, kMaxCount);
+        rocks.rockSize = std::max(1.0f, rocks.rockSize - 0.5f * float(amount));
+        generator->SetRockSettings(rocks);
+    }
+}
+
+LineDrawController* StartRally::Lines() {
+    if (!lineDrawController) lineDrawController = LineDrawController::Find();
+    return lineDrawController.Get();
+}
+
 std::string StartRally::LevelStartEventName() {
-    const GameManager* manager = GameManager::IsManagerActive() ? GameManager::Instance() : nullptr;
+    const GameManager* manager = Game();
     std::string name;
     if (manager && manager->selectedLevel)
         name = VelmoraLogConstants::EVENT_LEVEL_PREFIX + std::to_string(manager->selectedLevel->levelId);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "game/ui/FuelUI.h"
 #include "game/ui/InventoryUI.h"
+#include "game/ui/LevelUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
 #include "game/ui/RewardedVideoButtonUI.h"
@@ -11,6 +12,10 @@
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/targets/GameTargetBaseUI.h"
+#include "game/ui/targets/GameTargetUI.h"
+#include "game/ui/tutorial/TutorialMotionUI.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 
 namespace velmora {
@@ -24,6 +29,15 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<QuitPopUp>("QuitPopUp");
     engine::ComponentTypes::Register<PausePopUp>("PausePopUp");
     engine::ComponentTypes::Register<SettingsPopUp>("SettingsPopUp");
+    engine::ComponentTypes::Register<LevelUI>("LevelUI");
+    engine::ComponentTypes::Register<GameTargetUI>("GameTargetUI");
+    engine::ComponentTypes::Register<GameTargetCollectCoinUI>("GameTargetCollectCoinUI");
+    engine::ComponentTypes::Register<GameTargetFlipUI>("GameTargetFlipUI");
+    engine::ComponentTypes::Register<GameTargetDrawLimitUI>("GameTargetDrawLimitUI");
+    engine::ComponentTypes::Register<GameTargetTimeLimitUI>("GameTargetTimeLimitUI");
+    engine::ComponentTypes::Register<TutorialUI>("TutorialUI");
+    engine::ComponentTypes::Register<TutorialHandUI>("TutorialHandUI");
+    engine::ComponentTypes::Register<TutorialLineUI>("TutorialLineUI");
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
     engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");

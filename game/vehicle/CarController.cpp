@@ -79,6 +79,7 @@ void CarController::StartCar() {
     PrepareCar();
     PlaceMaxDistanceIndicator();
     isPrepared = true;
+    StartRoutine(FallWatch());
     ShowTutorial(TutorialType::Starter);
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->FullInventoryItem(InventoryItemType::Fuel, carInfo.FuelCapacity);

@@ -36,6 +36,8 @@ public:
     static constexpr float kMarsMotorRampSeconds = 5;
     static constexpr float kFuelIsOverSeconds = 3;
     static constexpr float kReviveFuelShare = 0.75f;
+    static constexpr float kFallBelowGround = 10;  // this far below the lowest ground a car is lost
+    static constexpr float kFallCheckPeriod = 0.5f;
 
     // Set on the template.
     engine::Ref<engine::WheelJoint2D> frontWheel, backWheel;
@@ -137,6 +139,11 @@ private:
     void GameOverGeneric();
     void OpenContinueOffer(bool isFuelFinished);
     float BestDistance() const;
+    bool BeatsLevelBest(int score) const;
+
+    // Falling off the world (CarFallWatch.cpp).
+    engine::Routine FallWatch();
+    bool IsBelowTheWorld() const;
     engine::Vector3 FindRevivePosition() const;
     void FinishRevive();
     void RunResumeCountdown(std::function<void()> onFinished);

@@ -20,6 +20,7 @@
 #include "game/vehicle/CarFuelController.h"
 #include "game/vehicle/ContinueOffer.h"
 #include "game/vehicle/EndlessRunParts.h"
+#include "game/vehicle/LevelEnding.h"
 
 namespace velmora {
 namespace {
@@ -169,14 +170,30 @@ void CarController::GameOverForTargetType(LevelFailReason failReason, int score,
     StartRoutine(LevelEnd(failReason, score, isSucceed));
 }
 
-// The level result pop-ups and the level manager's record of the result join here once they exist.
-engine::Routine CarController::LevelEnd(LevelFailReason /*failReason*/, int /*score*/, bool isSucceed) {
+// A success plays its last second at half speed; then the pop-up gets the result before the targets
+// record it, so its star bonus is reckoned against the earlier best.
+engine::Routine CarController::LevelEnd(LevelFailReason failReason, int score, bool isSucceed) {
     if (isSucceed) {
         engine::Time::SetTimeScale(kLevelSuccessTimeScale);
         co_await engine::Wait::Seconds(1);
         engine::Time::SetTimeScale(1);
     }
+    auto* targets = dynamic_cast<ILevelTargets*>(FindComponentImplementing<ILevelTargets>());
+    LevelResult result{failReason, isSucceed, score, coinCounter, targets ? targets->StarCount() : 0, false};
+    result.highScore = BeatsLevelBest(score);
     GameOverGeneric();
+    const char* path = isSucceed ? VelmoraPrefabConstants::POPUP_LEVEL_COMPLETE : VelmoraPrefabConstants::POPUP_LEVEL_FAILED;
+    if (engine::GameObject* popUp = PopUpManager::Instance()->CreatePoolablePopUp(path))
+        if (auto* receiver = popUp->GetComponent<ILevelResultPopUp>()) receiver->SetLevelResult(result);
+    if (targets) targets->ReportLevelResult(result);
+}
+
+bool CarController::BeatsLevelBest(int score) const {
+    const LevelInfo* level = GameManager::Instance()->selectedLevel;
+    auto levels = Record<LevelData>();
+    if (!level || !levels) return false;
+    auto it = levels->levelDict.find(level->levelId);
+    return it != levels->levelDict.end() && it->second.maxScore < score;
 }
 
 }  // namespace velmora

@@ -39,14 +39,5 @@ public:
     virtual void EndlessRunEnded(const EndlessRunResult& result) = 0;
 };
 
-// The restart of a drive (StartRally) puts the distance read-outs back (its step 6) and then the endless
-// run's generators (its steps 9, 10 and 12: gates, rocks and bricks, the terrain): one scene component
-// implements both, and the restart calls them in its order.
-class IDriveRestartParts {
-public:
-    virtual ~IDriveRestartParts() = default;
-    virtual void ResetReadouts() = 0;
-    virtual void ResetGenerators() = 0;
-};
 
 }  // namespace velmora

@@ -180,12 +180,12 @@ async function run() {
       return state === 'running' ? state : '';
     }), 3).catch(() => 'not running');
     check('sound starts with the first touch', audioAfter === 'running', `${audioBefore} -> ${audioAfter}`);
-    await waitFor('settings', () => probe(page, 'velmora_ui_rect', 'Panel#2'), 5);
+    await waitFor('settings', () => probe(page, 'velmora_ui_rect', 'LanguageButton'), 5);
     await sleep(400);
-    await tap(page, 'Panel#2');  // the settings' language button
-    await waitFor('languages', () => probe(page, 'velmora_ui_rect', 'Grid#2'), 5);
+    await tap(page, 'LanguageButton');
+    await waitFor('languages', () => probe(page, 'velmora_ui_rect', 'Language_German'), 5);
     await sleep(400);
-    await tap(page, 'Grid#2');  // German
+    await tap(page, 'Language_German');
     await sleep(600);
     check('a tapped language is selected', (await language(page)) === 'German', await language(page));
     if (await probe(page, 'velmora_ui_rect', 'CloseButton')) { await tap(page, 'CloseButton'); await sleep(600); }
@@ -204,7 +204,7 @@ async function run() {
     const carAt = async () => numbers(await probe(page, 'velmora_tagged_position', 'Car'));
     const startCar = await carAt();
     const d = phone.deviceScaleFactor;
-    const from = { x: startCar[2] / d + 50, y: startCar[3] / d + 10 };
+    const from = { x: startCar[2] / d + 50, y: startCar[3] / d + 40 };  // starts under the road: the car rolls onto it
     const to = { x: phone.width - 10, y: from.y - 25 };
     let lineAtFinger = null;
     await stroke(page, from, to, 25, async () => {

@@ -8,7 +8,7 @@
 #include "game/dev/AutoplaySession.h"
 #include "engine/ui/Text.h"
 #include "game/endless/DistanceUI.h"
-#include "game/endless/EndlessRestart.h"
+#include "game/level/StartRally.h"
 #include "game/endless/EndlessTerrainStart.h"
 #include "game/endless/ObstacleGenerator.h"
 #include "game/startup/InitializeGame.h"
@@ -124,16 +124,15 @@ TEST_F(EndlessRunTest, TheEndOfARunStoresTheBestDistance) {
 
 TEST_F(EndlessRunTest, ARestartPutsTheReadoutsTheGatesAndTheGroundBack) {
     Drive("Earth", "Army", 600, 300);
-    auto* restart = engine->FindObjectOfType<EndlessRestart>();
-    ASSERT_NE(restart, nullptr);
+    auto* rally = engine->FindObjectOfType<StartRally>();
+    ASSERT_NE(rally, nullptr);
     auto* counter = engine->FindObjectOfType<DistanceUI>();
     auto* gates = engine->FindObjectOfType<ObstacleGenerator>();
     ASSERT_GE(counter->Distance(), 300);
     ASSERT_GT(gates->lastObstacleIndex, 8);
-    restart->ResetReadouts();
+    rally->RestartRally();
     EXPECT_EQ(counter->Distance(), 0);
     EXPECT_EQ(counter->GetComponent<engine::Text>()->text, "0");
-    restart->ResetGenerators();
     Step(30);
     EXPECT_EQ(gates->lastObstacleIndex, gates->obstacleCount) << "the first gates again";
     ASSERT_FALSE(gates->obstacleList.empty());

@@ -7,7 +7,7 @@
 #include "game/endless/FuelGenerator.h"
 #include "game/endless/ObstacleController.h"
 #include "game/endless/ObstacleGenerator.h"
-#include "game/endless/ShurikenController.h"
+#include "game/level/ShurikenController.h"
 #include "tests/game/endless/EndlessTest.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "game/endless/CoinPackController.h"
 #include "game/endless/DangerousItemGenerator.h"
 #include "game/endless/FuelGenerator.h"
-#include "game/endless/ShurikenController.h"
+#include "game/level/ShurikenController.h"
 #include "game/level/InventoryItemController.h"
 #include "tests/game/endless/EndlessTest.h"
 

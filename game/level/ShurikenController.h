@@ -1,0 +1,40 @@
+#pragma once
+// A spinning blade that moves back and forth and cuts fuel from a car it hits; the tank is immune. Pooled
+// by the endless generators; a blade placed in a level takes its random motion when it starts.
+#include "engine/core/Component.h"
+#include "engine/pool/IPoolable.h"
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+template <class T> class FieldTable;
+}  // namespace engine
+
+namespace velmora {
+
+class ShurikenController : public engine::Component, public engine::IPoolable {
+public:
+    int damage = 0;
+    bool movementY = true;
+    float distance = 5, duration = 2;
+    std::function<void(engine::GameObject*)> onCollect;
+    int itemIndex = 0;
+    bool isVisibleByCamera = false, isVisibleLogSent = false, isPassedLogSent = false, isDestroyRequested = false;
+
+    static void Fields(engine::FieldTable<ShurikenController>& t);
+
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
+    void ResetInformation() override;
+    void PrepareForPool() override;
+
+private:
+    void StartMotion();
+    void ShowCut() const;
+    void GoBack();  // to its pool, or out of the level
+};
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+// What the car meets on a level's road: blades that cut fuel, skulls that end the drive, bricks that fall
+// loose, keys that open doors.
+#include "engine/assets/Prefab.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/settings/Constants.h"
+#include "game/level/BrickController.h"
+#include "game/level/SceneDressing.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/KeyController.h"
+#include "game/level/LoopGate.h"
+#include "game/level/ShurikenController.h"
+#include "game/level/SkullController.h"
+#include "tests/game/level/LevelSceneTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace velmora_test {
+namespace {
+
+using namespace velmora;
+
+class ObstacleTest : public LevelSceneTest {
+protected:
+    void SetUp() override {
+        StartLevelManagers();
+        OpenLevel(Level(1, {}));
+    }
+    template <class T> static T* Make(const char* kind) {
+        engine::GameObject* made = engine::Instantiate(std::string("Prefabs/Level/") + kind);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
+};
+
+TEST_F(ObstacleTest, ABladeCutsMoreFuelTheLaterItComesInItsSequence) {
+    for (auto [index, low, high] : {std::tuple{0, 3, 4}, std::tuple{6, 6, 10}}) {
+        std::set<int> seen;
+        auto* blade = Make<ShurikenController>("Blade");
+        blade->itemIndex = index;
+        for (int i = 0; i < 200; ++i) {
+            blade->ResetInformation();
+            seen.insert(blade->damage);
+        }
+        EXPECT_EQ(*seen.begin(), low) << "index " << index;
+        EXPECT_EQ(*seen.rbegin(), high) << "index " << index;
+    }
+}
+
+TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
+    auto* blade = Make<ShurikenController>("Blade");
+    Step();
+    SetFuel(20);
+    blade->OnTriggerEnter2D(CarBody());
+    blade->OnTriggerEnter2D(CarBody());
+    EXPECT_EQ(Fuel(), 20 - blade->damage);
+    EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
+    EXPECT_FALSE(blade->gameObject()->activeSelf());
+
+    Car()->carInfo.Id = Constants::CAR_ID_TANK;
+    auto* second = Make<ShurikenController>("Blade");
+    Step();
+    int before = Fuel();
+    second->OnTriggerEnter2D(CarBody());
+    EXPECT_EQ(Fuel(), before);
+    EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
+}
+
+TEST_F(ObstacleTest, ASkullEndsTheDriveAtOnceAsACrash) {
+    auto* skull = Make<SkullController>("Skull");
+    skull->OnTriggerEnter2D(CarBody());
+    EXPECT_FALSE(Car()->isActive);
+    ASSERT_TRUE(WaitForResult());
+    EXPECT_EQ(Targets()->lastResult->failReason, LevelFailReason::Crash);
+}
+
+TEST_F(ObstacleTest, AFragileBrickFallsLooseAMomentAfterTheTouch) {
+    for (bool fragile : {true, false}) {
+        auto* brick = Make<BrickController>("Brick");
+        brick->isFragile = fragile;
+        brick->transform().SetPosition({-10, 8, 0});
+        Step();
+        brick->OnTriggerEnter2D(CarBody());
+        StepSeconds(0.3);
+        EXPECT_NEAR(brick->transform().position().y, 8, 0.01f) << "held for 0.4 s";
+        StepSeconds(0.6);
+        if (fragile) EXPECT_LT(brick->transform().position().y, 7.5f);
+        else EXPECT_NEAR(brick->transform().position().y, 8, 0.01f);
+    }
+}
+
+TEST_F(ObstacleTest, TheKeyOpensItsDoorAndAKeyWithoutOneJustGoes) {
+    auto* door = Make<DoorController>("Door");
+    ASSERT_NE(door, nullptr);
+    auto* key = door->GetComponentInChildren<KeyController>();
+    ASSERT_NE(key, nullptr);
+    Step();
+    EXPECT_EQ(key->door.Get(), door) << "the nearest door among its parents";
+    engine::Ref<DoorController> opened(door);
+    key->OnTriggerEnter2D(CarBody());
+    Step();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(recorder->Count("Door_Opened"), 1);
+
+    engine::GameObject* lone = engine::GameObject::Create("LoneKey");
+    engine::Ref<KeyController> alone(lone->AddComponent<KeyController>());
+    Step();
+    alone->OnTriggerEnter2D(CarBody());
+    Step();
+    EXPECT_FALSE(alone);
+    EXPECT_EQ(recorder->Count("Door_Opened"), 1);
+}
+
+TEST_F(ObstacleTest, TheEasterEggFiresOnlyOnTheFirstTouchEver) {
+    auto* egg = engine::GameObject::Create("Egg")->AddComponent<EasterEggTrigger>();
+    Step();
+    egg->OnTriggerEnter2D(CarBody());
+    StepSeconds(1.1);
+    EXPECT_TRUE(DataManager::Instance()->GetData<CommonData>()->isEasterEggTriggered);
+    auto* later = engine::GameObject::Create("Later")->AddComponent<EasterEggTrigger>();
+    Step();
+    EXPECT_TRUE(later->isTriggered) << "a later drive starts with it fired";
+}
+
+TEST_F(ObstacleTest, OnlyEarthTintsItsBackground) {
+    for (MapType map : {MapType::Earth, MapType::Mars}) {
+        GameManager::Instance()->mapType = map;
+        engine::GameObject* background = engine::GameObject::Create("Background");
+        auto* sprite = background->AddComponent<engine::SpriteRenderer>();
+        sprite->color = engine::Color{0.1f, 0.2f, 0.3f, 1};
+        auto* tint = background->AddComponent<BackgroundColorController>();
+        ASSERT_EQ(tint->colorList.size(), 7u);
+        tint->ChangeBackgroundColor();
+        bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color) != tint->colorList.end();
+        EXPECT_EQ(fromList, map == MapType::Earth);
+    }
+}
+
+TEST_F(ObstacleTest, ALoopLetsTheCarOutOnceItHasPassedTheTop) {
+    engine::GameObject* loop = engine::Instantiate("Prefabs/Level/Loop");
+    ASSERT_NE(loop, nullptr);
+    auto* gate = loop->GetComponentInChildren<LoopGate>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->entry);
+    EXPECT_TRUE(gate->entry->activeSelf());
+    gate->OnTriggerEnter2D(CarBody());
+    EXPECT_FALSE(gate->entry->activeSelf()) << "the rising entry is gone, the way out is free";
+}
+
+}  // namespace
+}  // namespace velmora_test
