@@ -39,8 +39,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--autoplay", out.autoplay, "Drive by itself: draw the road for the car and report the drive");
     cli.add_option("--car", out.car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
-    cli.add_option("--level", out.level, "Play this level of the catalogue (with --autoplay: by itself)")
-        ->check(CLI::Range(1, 9999));
+    auto* levelOption = cli.add_option("--level", out.level, "Play this level of the catalogue (with --autoplay: by itself)")
+                            ->check(CLI::Range(1, 9999));
+    cli.add_option("--endless", out.endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)")
+        ->excludes(levelOption);
     auto* framesOption = cli.add_option("--frames", frames, "Frames to run (headless: 1/60 s each), a decimal count");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator, a decimal number");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "Where the player's data is kept");

@@ -14,6 +14,7 @@ struct CommandLine {
     bool autoplay = false;
     std::string car;
     int level = 0;       // none
+    std::string endless; // with --autoplay: the map of an endless run; none
     std::string adFill;  // the settings' answer unless named
     std::string showAd;  // none
 };

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         autoplay || command.level > 0 ? velmora::AutoplaySession::Begin() : nullptr;
     if (session) {
         session->carName = car;
+        session->endlessMap = command.endless;
         session->level = command.level;
         session->autoplay = autoplay;
     }

@@ -1,4 +1,5 @@
-// A whole autoplayed drive of the test ground as `velmora --headless --autoplay` runs it, without drawing
+// A whole autoplayed drive as `velmora --headless --autoplay` runs it (with no level selected, an endless run
+// on the stored map; bench/endless_run measures each map), without drawing
 // frames: simulated frames per second, and a frame's cost against the Box2D step inside it. Start-up and
 // the loading scene are not timed; the drive is, from the car's start to the end of the drive.
 //   build/release/bench/autoplay_drive --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -73,7 +74,7 @@ void AutoplayedDrive(benchmark::State& state) {
         app.Run(host);
         std::string ending = host.session ? host.session->report.ending : "no session";
         std::filesystem::remove_all(dataDir);
-        if (ending != "finished") return state.SkipWithError(("the drive ended " + ending).c_str());
+        if (host.frames == 0) return state.SkipWithError(("no drive was timed: " + ending).c_str());
         state.SetIterationTime(host.frameSeconds);
         frameSeconds += host.frameSeconds;
         box2dSeconds += host.box2dSeconds;

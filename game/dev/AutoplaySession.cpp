@@ -1,10 +1,13 @@
 #include "game/dev/AutoplaySession.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/EnumNames.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/ScoreData.h"
 #include "game/startup/InitializeGame.h"
 #include "game/garage/CarManager.h"
 #include "game/level/LevelManager.h"
@@ -42,7 +45,10 @@ std::string AutoplayReport::Summary() const {
     // A car whose pose went non-finite has no distance to report; converting it to int would be undefined.
     const std::string shown = std::isfinite(distance) ? fmt::format("{:.0f}", std::trunc(distance)) : "not a number";
     std::string text = level > 0 ? fmt::format("level: {}\n", level) : "";
-    text += fmt::format("distance: {}\ncoins: {}\nflips: {}\nfuel: {}\nending: {}\n", shown, coins, flips, fuel, ending);
+    if (!map.empty()) text += fmt::format("map: {}\n", map);
+    text += fmt::format("distance: {}\n", shown);
+    if (!map.empty()) text += fmt::format("best: {}\n", int(best));
+    text += fmt::format("coins: {}\nflips: {}\nfuel: {}\nending: {}\n", coins, flips, fuel, ending);
     if (level > 0) {
         if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
         text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\n", stars, seconds, int(drawn));
@@ -60,6 +66,7 @@ engine::Routine AutoplaySession::Run() {
     if (openGameScene) {
         co_await engine::Wait::Until(StartUpDone);
         SelectNamedCar();
+        SelectEndlessMap();
         if (level > 0) co_await LevelManager::WaitForActivation();
         if (level > 0 && !SelectLevel()) co_return engine::Engine::Current().Quit();
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
@@ -86,6 +93,7 @@ engine::Routine AutoplaySession::Run() {
         if (report.ending != "driving") break;
         co_await engine::Wait::NextFrame();
     }
+    if (auto score = DataManager::Instance()->GetData<ScoreData>()) report.best = score->GetScoreData(GameManager::Instance()->mapType).maxDistance;
     engine::Engine::Current().Quit();
 }
 
@@ -96,6 +104,18 @@ void AutoplaySession::SelectNamedCar() const {
         if (info.PrefabName == carName) return cars->SelectCar(ActiveCarInfo{.activeCarId = info.Id});
     engine::Log::Error("Autoplay: no offered car is named '{}'; the selected car drives", carName);
 }
+
+// Selecting the map as the map screen does: the map's gravity holds for the drive.
+void AutoplaySession::SelectEndlessMap() {
+    if (endlessMap.empty()) return;
+    std::optional<MapType> map = engine::EnumFromName<MapType>(endlessMap);
+    if (!map) return engine::Log::Error("Autoplay: there is no map named '{}'; the stored map is driven", endlessMap);
+    GameManager* game = GameManager::Instance();
+    game->SelectMap(*map);
+    if (const MapInfo* info = game->GetMapInfo(*map)) engine::PhysicsWorld::Get().SetGravity({0, -info->gravity});
+    report.map = endlessMap;
+}
+
 
 bool AutoplaySession::SelectLevel() {
     LevelInfo* info = LevelManager::Instance()->GetLevelInfo(level);
@@ -123,7 +143,7 @@ void AutoplaySession::ObserveLevel(CarController& c) {
 
 // Whether the car has been seen driving yet (before, the start's tutorial or countdown may hold it).
 bool AutoplaySession::ReadDrive(CarController& c) {
-    report.distance = c.GetDistance();
+    report.distance = level > 0 ? c.GetDistance() : c.ScoreDistance();  // an endless run scores its counter's farthest
     report.coins = c.GetCollectedCoins();
     if (!flips) flips = c.GetComponent<CarFlipController>();
     if (CarFlipController* counter = flips.Get()) report.flips = counter->GetFlipCount();

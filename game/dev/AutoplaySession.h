@@ -14,7 +14,9 @@ class CarFlipController;
 
 struct AutoplayReport {
     int level = 0;  // 0: not a level drive
+    std::string map;  // set for an endless run
     float distance = 0;
+    float best = 0;  // the map's best distance, after the run
     int coins = 0;
     int flips = 0;
     int fuel = 0;
@@ -33,6 +35,7 @@ public:
     AutoplayReport report;
     bool openGameScene = true;  // false: the scene loaded now is the drive (no start-up to wait for)
     std::string carName;        // a car's PrefabName to select before the drive; empty: the stored selection
+    std::string endlessMap;     // a map's name: an endless run on it; empty: the stored selection
     int level = 0;              // a level of the catalogue to play; 0: the selected map's drive
     bool autoplay = true;       // false: only open the drive for a person to play
 
@@ -44,6 +47,7 @@ public:
 private:
     engine::Routine Run();
     void SelectNamedCar() const;
+    void SelectEndlessMap();
     bool SelectLevel();
     bool ReadDrive(CarController& car);
     void Observe(CarController& car, float finishX);

@@ -1,6 +1,7 @@
 #include "game/dev/Autoplayer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -8,12 +9,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/core/GameManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
+#include "game/endless/ObstacleController.h"
+#include "game/level/InventoryItemController.h"
 #include "game/vehicle/CarController.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -24,6 +29,15 @@ constexpr float kGroundReach = 1.5f;    // ground this close under the wheels is
 constexpr float kBelowFall = 0.3f;      // a road under a falling car starts this far below its path
 constexpr int kLookEveryFrames = 4;     // an idle finger looks for road to draw this often, as a player would
 constexpr int kTapEveryFrames = 30;     // and taps a tutorial away this often
+constexpr float kGateMargin = 1.0f;     // a gate's lower block is cleared this far before and after it
+constexpr float kGateClearance = 0.3f;  // and this high above its top
+constexpr uint64_t kRefreshObstacleFrames = 30;
+constexpr float kCarHeadroom = 3.2f;    // the road stays this far under a gate's upper block
+constexpr float kCarHalfLength = 2.0f;  // while the car's body passes under it
+constexpr float kUnderFuel = 1.0f;      // a road to a fuel can passes this far below it
+constexpr float kFuelReach = 0.6f;      // over this much on either side
+constexpr float kFuelLead = 3.0f;       // a can closer than this to where the stroke starts is out of reach
+constexpr float kFuelMaxClimb = 6.0f;   // and one higher than this above the ground is let go
 
 }  // namespace
 
@@ -116,8 +130,66 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
     goals.Refresh();
-    RoadPlan plan = planner.Plan(samples, start.y, goals.Floors(samples));
+    goals.Mark(samples, planner.settings.tolerance);
+    MarkGates(samples);
+    if (!GameManager::IsManagerActive() || !GameManager::Instance()->selectedLevel) MarkFuel(samples);  // a level's fuel is its own affair
+    RoadPlan plan = planner.Plan(samples, start.y);
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
+}
+
+// Gates and fuel cans come and go a few times a minute: looking them up twice a second is often enough.
+void Autoplayer::RefreshObstacles() {
+    uint64_t frame = engine::Time::frameCount();
+    if (!gates.empty() && frame - obstaclesFrame < kRefreshObstacleFrames) return;
+    obstaclesFrame = frame;
+    engine::Engine& e = engine::Engine::Current();
+    gates.clear();
+    for (ObstacleController* gate : e.FindObjectsOfType<ObstacleController>()) gates.emplace_back(gate);
+    fuelCans.clear();
+    for (InventoryItemController* item : e.FindObjectsOfType<InventoryItemController>())
+        if (item->itemType == InventoryItemType::Fuel) fuelCans.emplace_back(item);
+}
+
+// A gate's lower block is to be driven over, at the highest it reaches while it moves, with the wheels'
+// width to spare on either side.
+void Autoplayer::MarkGates(std::vector<GroundSample>& samples) {
+    if (samples.empty()) return;
+    RefreshObstacles();
+    for (const engine::Ref<ObstacleController>& live : gates) {
+        ObstacleController* gate = live.Get();
+        if (!gate || !gate->isActiveAndEnabled()) continue;
+        float x = gate->transform().position().x, reach = gate->HalfWidth() + kGateMargin;
+        if (x + reach < samples.front().x || x - reach > samples.back().x) continue;
+        float floor = gate->HighestOpeningBottom() + kGateClearance;
+        float ceiling = gate->LowestOpeningTop() - kCarHeadroom;
+        for (GroundSample& sample : samples) {
+            float off = std::abs(sample.x - x);
+            if (off <= reach) sample.clearAbove = std::max(sample.clearAbove.value_or(floor), floor);
+            if (off <= reach + kCarHalfLength) sample.stayBelow = std::min(sample.stayBelow.value_or(ceiling), ceiling);
+        }
+    }
+}
+
+// A player low on fuel draws up to a fuel can in reach: the road passes just under it, so the car runs
+// through it.
+void Autoplayer::MarkFuel(std::vector<GroundSample>& samples) {
+    if (samples.empty()) return;
+    RefreshObstacles();
+    for (const engine::Ref<InventoryItemController>& live : fuelCans) {
+        InventoryItemController* can = live.Get();
+        if (!can || !can->isActiveAndEnabled() || can->isCollected) continue;
+        engine::Vector3 at = can->transform().position();
+        if (at.x < samples.front().x + kFuelLead || at.x > samples.back().x) continue;
+        float ground = -std::numeric_limits<float>::infinity();
+        for (const GroundSample& sample : samples)
+            if (std::abs(sample.x - at.x) <= kFuelReach && sample.height) ground = std::max(ground, *sample.height);
+        if (at.y - ground > kFuelMaxClimb) continue;  // too high to be worth the climb
+        for (GroundSample& sample : samples) {
+            if (std::abs(sample.x - at.x) > kFuelReach) continue;
+            if (sample.height && *sample.height > at.y - kUnderFuel) continue;  // on or below the ground: driven through anyway
+            sample.clearAbove = std::max(sample.clearAbove.value_or(at.y - kUnderFuel), at.y - kUnderFuel);
+        }
+    }
 }
 
 PlannedStroke Autoplayer::ContinueFrom(engine::Vector2 last) {

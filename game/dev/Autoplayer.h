@@ -23,6 +23,8 @@ class ScriptedInput;
 namespace velmora {
 
 class CarController;
+class InventoryItemController;
+class ObstacleController;
 
 class Autoplayer : public engine::Component {
 public:
@@ -50,6 +52,9 @@ private:
     float FallenTo(const CarPose& pose, float x) const;
     PlannedStroke PlanFrom(engine::Vector2 start, const engine::Camera& camera);
     PlannedStroke ContinueFrom(engine::Vector2 last);
+    void MarkGates(std::vector<GroundSample>& samples);
+    void MarkFuel(std::vector<GroundSample>& samples);
+    void RefreshObstacles();
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
     std::unique_ptr<StrokeDriver> driver;
@@ -57,6 +62,9 @@ private:
     bool wasDrawing = false;
     GroundProbe probe;
     RoadPlanner planner;
+    std::vector<engine::Ref<ObstacleController>> gates;  // seen ahead, looked up again now and then
+    std::vector<engine::Ref<InventoryItemController>> fuelCans;
+    uint64_t obstaclesFrame = 0;
     LevelGoals goals;
 };
 

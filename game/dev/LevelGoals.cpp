@@ -41,9 +41,12 @@ bool LevelGoals::InLoop(float x) const {
     return std::any_of(loops.begin(), loops.end(), [x](float middle) { return std::fabs(x - middle) < kLoopReach; });
 }
 
-std::vector<std::optional<float>> LevelGoals::Floors(const std::vector<GroundSample>& samples) const {
-    std::vector<std::optional<float>> floors(samples.size());
-    auto raise = [&](size_t i, float height) { floors[i] = std::max(floors[i].value_or(height), height); };
+void LevelGoals::Mark(std::vector<GroundSample>& samples, float tolerance) const {
+    auto raise = [&](size_t i, float height) {
+        GroundSample& sample = samples[i];
+        if (sample.height && height <= *sample.height + tolerance) return;  // the road on the ground gets there anyway
+        sample.clearAbove = std::max(sample.clearAbove.value_or(height), height);
+    };
     for (const Goal& goal : goals) {
         float width = goal.hazard ? kClearWidth : kReachWidth;
         for (size_t i = 0; i < samples.size(); ++i) {
@@ -52,7 +55,6 @@ std::vector<std::optional<float>> LevelGoals::Floors(const std::vector<GroundSam
             else if (!samples[i].height || goal.at.y - *samples[i].height < kHazardHeight) raise(i, goal.at.y + kClear);
         }
     }
-    return floors;
 }
 
 }  // namespace velmora

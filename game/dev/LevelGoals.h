@@ -1,7 +1,7 @@
 #pragma once
 // What a level asks of the road beyond getting over the ground: stars and keys to reach (and coins, when a
 // target counts them) and skulls to clear, and where loops are. Read from the scene as the road is planned, it gives the planner the
-// height the road must not go below at each sample: under a star, near enough for the car to touch it; at
+// height the road must pass above at each sample: under a star, near enough for the car to touch it; at
 // a skull, high enough to pass over it. A level with a drawing budget chases nothing it does not need.
 #include "game/dev/RoadPlanner.h"
 
@@ -28,7 +28,8 @@ public:
     void Refresh();  // the goals of the scene now
     // Inside a loop the wheels leave the road on purpose: no road is drawn there.
     bool InLoop(float x) const;
-    std::vector<std::optional<float>> Floors(const std::vector<GroundSample>& samples) const;
+    // Raises the samples' clearAbove where the road must pass higher than `tolerance` over the ground.
+    void Mark(std::vector<GroundSample>& samples, float tolerance) const;
     const std::vector<Goal>& Goals() const { return goals; }
 
 private:

@@ -23,43 +23,63 @@ const GroundSample& Nearest(const std::vector<GroundSample>& samples, float x) {
     return samples[size_t(std::clamp(i, 0L, long(samples.size() - 1)))];
 }
 
+// The lowest the road may lie at a sample: on its ground and above what it must clear, unless that is above
+// the ceiling there: the ground always holds, a ceiling beats what is only to be cleared.
+std::optional<float> Floor(const GroundSample& sample, float ceiling) {
+    if (!sample.clearAbove) return sample.height;
+    float clear = std::min(*sample.clearAbove, ceiling);
+    return sample.height ? std::max(*sample.height, clear) : clear;
+}
+
 }  // namespace
 
-RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight,
-                           const std::vector<std::optional<float>>& lowest) const {
+RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float startHeight) const {
     RoadPlan plan;
     const size_t n = samples.size();
     if (n == 0) return plan;
     plan.xs.resize(n);
     plan.heights.resize(n);
-    std::vector<float> floor(n, -std::numeric_limits<float>::infinity());  // the ground, or what must be reached
-    for (size_t i = 0; i < n; ++i) {
-        plan.xs[i] = samples[i].x;
-        if (samples[i].height) floor[i] = *samples[i].height;
-        if (i < lowest.size() && lowest[i]) floor[i] = std::max(floor[i], *lowest[i]);
-    }
+    for (size_t i = 0; i < n; ++i) plan.xs[i] = samples[i].x;
+    std::vector<float> ceilings = Ceilings(samples, plan.xs);
     plan.heights[0] = startHeight;
-    for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the floor
-        float falling = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
-        plan.heights[i] = std::max(floor[i], falling);
+    for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the ground
+        float lowest = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
+        std::optional<float> floor = Floor(samples[i], ceilings[i]);
+        plan.heights[i] = floor ? std::max(*floor, lowest) : lowest;
     }
     for (size_t i = n - 1; i-- > 1;)  // rising early enough to meet higher ground at maxUpSlope
         plan.heights[i] =
             std::max(plan.heights[i], plan.heights[i + 1] - settings.maxUpSlope * (plan.xs[i + 1] - plan.xs[i]));
-    Smooth(plan, floor);
+    for (size_t i = 0; i < n; ++i)  // under a ceiling, never into the ground
+        if (plan.heights[i] > ceilings[i]) plan.heights[i] = std::max(ceilings[i], samples[i].height.value_or(ceilings[i]));
+    Smooth(plan, samples, ceilings);
     plan.needed.resize(n);
     for (size_t i = 0; i < n; ++i)
-        plan.needed[i] = !samples[i].height || plan.heights[i] - *samples[i].height > settings.tolerance;
+        plan.needed[i] = !samples[i].height || samples[i].clearAbove || plan.heights[i] - *samples[i].height > settings.tolerance;
     return plan;
 }
 
-// Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never below the floor.
-void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<float>& floor) const {
+// The highest the road may be at each sample so that it gets under every ceiling ahead, coming down and
+// going up again no faster than the slopes allow.
+std::vector<float> RoadPlanner::Ceilings(const std::vector<GroundSample>& samples, const std::vector<float>& xs) const {
+    const size_t n = samples.size();
+    std::vector<float> upper(n, std::numeric_limits<float>::infinity());
+    for (size_t i = 0; i < n; ++i)
+        if (samples[i].stayBelow) upper[i] = *samples[i].stayBelow;
+    for (size_t i = n - 1; i-- > 0;) upper[i] = std::min(upper[i], upper[i + 1] + settings.maxDownSlope * (xs[i + 1] - xs[i]));
+    for (size_t i = 1; i < n; ++i) upper[i] = std::min(upper[i], upper[i - 1] + settings.maxUpSlope * (xs[i] - xs[i - 1]));
+    return upper;
+}
+
+// Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never into the ground.
+void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples, const std::vector<float>& ceilings) const {
     std::vector<float> next = plan.heights;
     for (int pass = 0; pass < settings.smoothingPasses; ++pass) {
         for (size_t i = 1; i + 1 < plan.heights.size(); ++i) {
             float v = (plan.heights[i - 1] + 2 * plan.heights[i] + plan.heights[i + 1]) / 4;
-            next[i] = std::max(v, floor[i]);
+            std::optional<float> floor = Floor(samples[i], ceilings[i]);
+            v = std::min(v, ceilings[i]);
+            next[i] = floor ? std::max(v, *floor) : v;
         }
         plan.heights.swap(next);
         next = plan.heights;

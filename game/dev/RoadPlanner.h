@@ -12,6 +12,8 @@ namespace velmora {
 struct GroundSample {
     float x = 0;
     std::optional<float> height;  // none: nothing below (a gap, a pit without a floor in reach)
+    std::optional<float> clearAbove;  // the road must pass above this here, though it is no ground (a gate's lower block)
+    std::optional<float> stayBelow;   // and under this (a gate's upper block, less the car's height)
 };
 
 struct RoadPlan {
@@ -40,10 +42,9 @@ class RoadPlanner {
 public:
     explicit RoadPlanner(RoadPlannerSettings settings = {}) : settings(settings) {}
 
-    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are). `lowest`, when
-    // given (one per sample), is where the road must not go below: over something to reach or clear.
-    RoadPlan Plan(const std::vector<GroundSample>& samples, float startHeight,
-                  const std::vector<std::optional<float>>& lowest = {}) const;
+    // The road from samples[0] on, starting at `startHeight` (where the car's wheels are), over what the
+    // samples say it must clear and under what it must stay below.
+    RoadPlan Plan(const std::vector<GroundSample>& samples, float startHeight) const;
     // The first stroke to draw, limited to x <= maxX. No points and complete: nothing needs drawing; no
     // points and not complete: what needs drawing is not within reach yet.
     PlannedStroke NextStroke(const RoadPlan& plan, const std::vector<GroundSample>& samples, float maxX) const;
@@ -51,7 +52,8 @@ public:
     const RoadPlannerSettings settings;
 
 private:
-    void Smooth(RoadPlan& plan, const std::vector<float>& floor) const;
+    void Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples, const std::vector<float>& ceilings) const;
+    std::vector<float> Ceilings(const std::vector<GroundSample>& samples, const std::vector<float>& xs) const;
 };
 
 }  // namespace velmora

@@ -33,6 +33,7 @@ engine::Routine BrickController::FallLoose() {
 }
 
 void BrickController::PrepareForPool() {
+    StopAllRoutines();  // a fall still pending belongs to the brick's previous life
     if (engine::Rigidbody2D* body = Body()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     isTriggered = false;
     transform().SetLocalRotation(0);

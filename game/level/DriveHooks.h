@@ -3,6 +3,7 @@
 // each generator implements the interface of its kind, and StartRally finds them in the scene by it.
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "game/vehicle/EndlessRunParts.h"
 
 #include <vector>
 
@@ -14,12 +15,11 @@ struct RockSettings {
     float rockSize = 1;
 };
 
-class IRockGenerator {
+// The car clears the rocks on a revive through IRockSource (its floor); the restart and the difficulty here.
+class IRockGenerator : public IRockSource {
 public:
-    virtual ~IRockGenerator() = default;
     virtual RockSettings GetRockSettings() const = 0;
     virtual void SetRockSettings(const RockSettings& settings) = 0;
-    virtual void DestroyAllRocks() = 0;
 };
 
 class IBrickGenerator {
@@ -34,18 +34,26 @@ public:
     virtual void ResetObstacleGenerator() = 0;
 };
 
+// The distance counter and the two countdowns, back to zero.
+class IDistanceReadout {
+public:
+    virtual ~IDistanceReadout() = default;
+    virtual void ResetDistance() = 0;
+};
+
 class ITerrainRestart {
 public:
     virtual ~ITerrainRestart() = default;
     virtual void RestartTerrain() = 0;
 };
 
-// Every active and enabled component of the loaded scenes that implements I.
-template <class I> std::vector<I*> FindAllImplementing() {
+// Every active and enabled component of the loaded scenes that implements I (with includeInactive, also
+// those switched off: a hidden countdown is still reset).
+template <class I> std::vector<I*> FindAllImplementing(bool includeInactive = false) {
     std::vector<I*> found;
-    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& object) {
+    engine::Engine::Current().VisitAll(includeInactive, [&](const engine::GameObject& object) {
         for (const auto& component : object.Components())
-            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && component->isActiveAndEnabled())
+            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && (includeInactive || component->isActiveAndEnabled()))
                 found.push_back(wanted);
         return true;
     });

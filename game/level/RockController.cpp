@@ -16,6 +16,7 @@ void RockController::RefreshRock() {
     engine::Rigidbody2D* body = rgBody.Get();
     if (!body) return;
     body->SetMass(rockSize);
+    body->SetVelocity({});  // a pooled rock keeps no speed from its last fall
     body->AddForce(force, engine::ForceMode2D::Impulse);
 }
 

@@ -7,12 +7,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/pool/Pools.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/Constants.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/core/tweens/TweenHelper.h"
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarController.h"
 
@@ -55,7 +57,15 @@ void ShurikenController::OnTriggerEnter2D(engine::Collider2D& other) {
     LogManager::LogCustom("ShurikenCollected", {{"ShruikenType", movementY ? "Y" : "X"}});
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->DecreaseInventoryItem(InventoryItemType::Fuel, damage);
     if (onCollect) onCollect(gameObject());
+    ShowCut();
     GoBack();
+}
+
+// "-N Fuel" rises from where the blade was on screen.
+void ShurikenController::ShowCut() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    TweenHelper::CreateTween("-" + std::to_string(damage) + " Fuel", camera->WorldToViewportPoint(transform().position()));
 }
 
 void ShurikenController::GoBack() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void StartMotion();
+    void ShowCut() const;
     void GoBack();  // to its pool, or out of the level
 };
 

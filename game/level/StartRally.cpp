@@ -147,6 +147,7 @@ void StartRally::RestartRally() {
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->FullInventoryItem(InventoryItemType::Fuel, carInfo.FuelCapacity);
     if (CarController* car = carController.Get()) car->ResetCar();
+    for (IDistanceReadout* readout : FindAllImplementing<IDistanceReadout>(true)) readout->ResetDistance();
     for (IObstacleGenerator* obstacles : FindAllImplementing<IObstacleGenerator>()) obstacles->ResetObstacleGenerator();
     for (IRockGenerator* rocks : FindAllImplementing<IRockGenerator>()) rocks->DestroyAllRocks();
     for (IBrickGenerator* bricks : FindAllImplementing<IBrickGenerator>()) bricks->DestroyAllBricks();

@@ -5,6 +5,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/drawing/DrawingComponents.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/endless/EndlessComponents.h"
 #include "game/garage/GarageComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/platform/PlatformComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     RegisterVehicleComponents();
     RegisterGarageComponents();
     RegisterLevelComponents();
+    RegisterEndlessComponents();
     RegisterUIComponents();
     engine::ComponentTypes::Register<InitializeGame>("InitializeGame");
     engine::ComponentTypes::Register<LoadingUI>("LoadingUI");

@@ -63,6 +63,7 @@ public:
     engine::Ref<LineDrawController> drawController;
     engine::Ref<CarFlipController> carFlipController;
     engine::Ref<engine::Collider2D> carCollider;
+    engine::Ref<engine::Component> distanceUI;  // the scene's IDistanceCounter, found on first use
 
     static void Fields(engine::FieldTable<CarController>& t);
 
@@ -97,6 +98,7 @@ public:
 
     int GetCollectedCoins() const { return coinCounter; }
     float GetDistance() const override;  // horizontal travel since the start
+    float ScoreDistance();               // the distance counter's farthest, else GetDistance()
     void ApplyPaint(const ColorInfo& paint);
 
     LineDrawController* DrawController();
@@ -145,7 +147,9 @@ private:
     engine::Vector3 FindRevivePosition() const;
     void FinishRevive();
     void RunResumeCountdown(std::function<void()> onFinished);
-    void ReportEndlessResult();
+    void ReportEndlessResult(float oldBest);
+    void UpdateMaxDistance();
+    void DestroyAllRocks();
 
     bool isPrepared = false;
 };

@@ -1,6 +1,7 @@
 // The end of a drive: the empty tank, the continue offer, the game over of an endless run and of a level.
 #include "game/vehicle/CarController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/SecurePrefs.h"
@@ -18,6 +19,7 @@
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
 #include "game/vehicle/ContinueOffer.h"
+#include "game/vehicle/EndlessRunParts.h"
 #include "game/vehicle/LevelEnding.h"
 
 namespace velmora {
@@ -35,6 +37,18 @@ int TotalPlayCount() {
     if (auto score = Record<ScoreData>()) total += score->GetTotalPlayCount();
     if (auto levels = Record<LevelData>()) total += levels->GetTotalPlayCount();
     return total;
+}
+
+// Every active component of the scene that implements I.
+template <class I> std::vector<I*> SceneParts() {
+    std::vector<I*> found;
+    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& object) {
+        for (I* part : object.GetComponents<I>())
+            if (auto* component = dynamic_cast<engine::Component*>(part); component && component->isActiveAndEnabled())
+                found.push_back(part);
+        return true;
+    });
+    return found;
 }
 
 void LowerMusic() {
@@ -98,23 +112,50 @@ void CarController::GameOver(bool isFuelFinished) {
     if (GameManager::Instance()->selectedLevel)
         return GameOverForTargetType(isFuelFinished ? LevelFailReason::Fuel : LevelFailReason::Crash, int(GetDistance()),
                                      false);
+    float oldBest = BestDistance();
     GameOverGeneric();
-    ReportEndlessResult();
+    ReportEndlessResult(oldBest);
     LowerMusic();
 }
 
-// The endless result pop-up and the achievements take the coins and the distance here once they exist.
-void CarController::ReportEndlessResult() {
+// The game-over pop-up and the achievements take the run's result through IEndlessRunListener.
+void CarController::ReportEndlessResult(float oldBest) {
     GameManager* game = GameManager::Instance();
     if (TotalPlayCount() >= game->firebaseSettings.AdInfo.AdShowMinValue) game->TryShowInterstitialAd();
+    EndlessRunResult result;
+    result.coins = coinCounter;
+    result.distance = int(ScoreDistance());
+    result.isHighScore = ScoreDistance() > oldBest;
+    if (LineDrawController* draw = DrawController()) result.drawDistance = int(draw->totalDrawDistance);
+    result.carName = carInfo.PrefabName;
+    for (IEndlessRunListener* listener : SceneParts<IEndlessRunListener>()) listener->EndlessRunEnded(result);
+}
+
+// The distance counter's farthest point when the scene has one, else the car's own travel.
+float CarController::ScoreDistance() {
+    if (!distanceUI) {
+        std::vector<IDistanceCounter*> counters = SceneParts<IDistanceCounter>();
+        if (!counters.empty()) distanceUI = dynamic_cast<engine::Component*>(counters.front());
+    }
+    auto* counter = dynamic_cast<IDistanceCounter*>(distanceUI.Get());
+    return counter ? counter->Distance() : GetDistance();
+}
+
+void CarController::UpdateMaxDistance() {
+    if (GameManager::Instance()->selectedLevel) return;  // a level's best is its score record's
+    if (auto score = Record<ScoreData>()) score->GetScoreData(GameManager::Instance()->mapType).UpdateMaxDistance(ScoreDistance());
+}
+
+void CarController::DestroyAllRocks() {
+    for (IRockSource* rocks : SceneParts<IRockSource>()) rocks->DestroyAllRocks();
 }
 
 void CarController::GameOverGeneric() {
     isActive = false;
     StopFuelIsOverRoutine();
     EnableCarCollider(false);
-    // The score manager keeps this record; the best distance of the map only ever grows.
-    if (auto score = Record<ScoreData>()) score->GetScoreData(GameManager::Instance()->mapType).UpdateMaxDistance(GetDistance());
+    for (ILowFuelWarning* warning : SceneParts<ILowFuelWarning>()) warning->ActivateEffect(false);
+    UpdateMaxDistance();
     engine::SecurePrefs::Save();
     StartRoutine(FreezeCar({}));
     if (CarFuelController* fuel = fuelController.Get()) fuel->StopFuelController();

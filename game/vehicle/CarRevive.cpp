@@ -90,6 +90,7 @@ engine::Vector3 CarController::FindRevivePosition() const {
 
 void CarController::Revive() {
     engine::Vector3 position = FindRevivePosition();
+    DestroyAllRocks();
     ResumeCarPhysics(true);
     engine::Ref<CarController> self(this);
     StartRoutine(FreezeCar([self, position] {

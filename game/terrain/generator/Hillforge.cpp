@@ -139,17 +139,21 @@ void Hillforge::enqueue(Block& block, bool right) {
 }
 
 void Hillforge::deactivate_left() {
-    if (Block* block = active_blocks.shift()) {
-        block->gameObject()->SetActive(false);
-        left_sleep.emplace_back(block);
-    }
+    if (Block* block = active_blocks.shift()) park(left_sleep, *block);
 }
 
 void Hillforge::deactivate_right() {
-    if (Block* block = active_blocks.pop()) {
-        block->gameObject()->SetActive(false);
-        right_sleep.emplace_back(block);
-    }
+    if (Block* block = active_blocks.pop()) park(right_sleep, *block);
+}
+
+// An endless drive leaves blocks behind for good: past the limit the farthest parked block is destroyed,
+// so a long run keeps its memory flat. Coming back that far grows new blocks instead.
+void Hillforge::park(std::vector<engine::Ref<Block>>& sleeping, Block& block) {
+    block.gameObject()->SetActive(false);
+    sleeping.emplace_back(&block);
+    if (sleep_limit <= 0 || int32_t(sleeping.size()) <= sleep_limit) return;
+    if (Block* farthest = sleeping.front().Get()) engine::Destroy(farthest->gameObject());
+    sleeping.erase(sleeping.begin());
 }
 
 Vector3 Hillforge::right_block_postion() const {

@@ -46,6 +46,7 @@ public:
     int32_t segments = 40;
     float block_size = 20;
     engine::Ref<engine::GameObject> agent;  // followed; no growth while unset
+    int32_t sleep_limit = 0;  // parked blocks kept per side beyond the strip, the farthest go first; 0: all
     std::shared_ptr<NoiseList> noise_list;
     std::shared_ptr<MeshStructure> mesh_structure;
     std::vector<IndexEvent> actions;
@@ -119,6 +120,7 @@ private:
     static int slot(bool right) { return right ? RIGHT : LEFT; }
     Block* end_block(bool right) const { return right ? active_blocks.last.Get() : active_blocks.first.Get(); }
     void enqueue(Block& block, bool right);
+    void park(std::vector<engine::Ref<Block>>& sleeping, Block& block);
     Block* build_noise_block(Block& fix, bool right);
     Block* build_custom_block(Block& fix, bool right);
     void schedule_noise(const Noise& new_noise, int32_t iterations);

@@ -101,7 +101,7 @@ void Hillforge::Fields(engine::FieldTable<Hillforge>& t) {
                            [](Hillforge& h, int32_t v) { h.segments = v <= 0 ? 1 : v; });
     t.AddProperty<float>("block_size", [](const Hillforge& h) { return h.block_size; },
                          [](Hillforge& h, float v) { h.block_size = v >= 0.1f ? v : 0.1f; });
-    t.Add("agent", &Hillforge::agent).Add("noise_list", &Hillforge::noise_list);
+    t.Add("agent", &Hillforge::agent).Add("noise_list", &Hillforge::noise_list).Add("sleep_limit", &Hillforge::sleep_limit);
     t.Add("mesh_structure", &Hillforge::mesh_structure).Add("actions", &Hillforge::actions);
     t.Add("item_generators", &Hillforge::item_generators);
 }

@@ -1,8 +1,10 @@
-// What the car meets on a level's road: blades that cut fuel, skulls that end the drive, bricks that fall
+// What the car meets on a level's road: blades that cut fuel (and say how much), skulls that end the drive, bricks that fall
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "game/core/settings/Constants.h"
+#include "game/core/tweens/TweenUI.h"
 #include "game/level/BrickController.h"
 #include "game/level/SceneDressing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,6 +59,10 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     EXPECT_EQ(Fuel(), 20 - blade->damage);
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
     EXPECT_FALSE(blade->gameObject()->activeSelf());
+    std::vector<std::string> messages;
+    for (TweenUI* message : engine->FindObjectsOfType<TweenUI>())
+        if (engine::Text* text = message->Text()) messages.push_back(text->text);
+    EXPECT_EQ(messages, std::vector<std::string>{"-" + std::to_string(blade->damage) + " Fuel"});
 
     Car()->carInfo.Id = Constants::CAR_ID_TANK;
     auto* second = Make<ShurikenController>("Blade");
@@ -65,6 +71,7 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     second->OnTriggerEnter2D(CarBody());
     EXPECT_EQ(Fuel(), before);
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
+    EXPECT_EQ(engine->FindObjectsOfType<TweenUI>().size(), 1u) << "the tank is cut by nothing";
 }
 
 TEST_F(ObstacleTest, ASkullEndsTheDriveAtOnceAsACrash) {

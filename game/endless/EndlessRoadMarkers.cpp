@@ -1,0 +1,30 @@
+#include "game/endless/EndlessRoadMarkers.h"
+
+#include "engine/assets/AssetFields.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/FieldTable.h"
+#include "game/core/GameManager.h"
+
+namespace velmora {
+
+void EndlessRoadMarkers::Fields(engine::FieldTable<EndlessRoadMarkers>& t) {
+    t.Add("photoFinishFlag", &EndlessRoadMarkers::photoFinishFlag).Add("startX", &EndlessRoadMarkers::startX);
+}
+
+engine::Routine EndlessRoadMarkers::Place() {
+    co_await GameManager::WaitForActivation();
+    GameManager* game = GameManager::Instance();
+    const MapInfo* map = game->GetMapInfo(game->mapType);
+    if (map && photoFinishFlag && !flag) {
+        flag = engine::Instantiate(*photoFinishFlag, &transform());
+        if (engine::GameObject* f = flag.Get()) f->transform().SetPosition({startX + map->photoFinishDistance, 0, 1});
+    }
+    for (const CoinReward& reward : game->firebaseSettings.CoinRewardList) {
+        engine::GameObject* place = engine::GameObject::Create(kRewardPlacePrefix + std::to_string(reward.Id));
+        place->transform().SetParent(&transform(), false);
+        place->transform().SetPosition({startX + float(reward.Distance), 0, 0});
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// Switches on the current map's generator objects and background in the game scene: the other maps'
+// generators are switched off, their backgrounds removed.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+template <class T> class FieldTable;
+}  // namespace engine
+
+namespace velmora {
+
+class BackgroundColorController;
+
+class MapBackgroundController : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> backgroundList;   // by map type value
+    std::vector<engine::Ref<engine::GameObject>> mapGeneratorList;  // by map type value
+    engine::Ref<BackgroundColorController> colorController;         // none: found in the scene
+
+    static void Fields(engine::FieldTable<MapBackgroundController>& t);
+
+    void Awake() override;
+};
+
+}  // namespace velmora
