@@ -19,6 +19,7 @@ namespace velmora {
 void LevelGoals::Refresh() {
     goals.clear();
     loops.clear();
+    blockers.Refresh();
     engine::Engine& scene = engine::Engine::Current();
     for (LoopGate* loop : scene.FindObjectsOfType<LoopGate>()) loops.push_back(loop->transform().position().x);
     auto* targets = scene.FindObjectOfType<GameTargetController>();
@@ -52,6 +53,7 @@ std::vector<std::optional<float>> LevelGoals::Floors(const std::vector<GroundSam
             else if (!samples[i].height || goal.at.y - *samples[i].height < kHazardHeight) raise(i, goal.at.y + kClear);
         }
     }
+    blockers.Raise(samples, floors);
     return floors;
 }
 

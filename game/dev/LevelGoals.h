@@ -1,8 +1,11 @@
 #pragma once
 // What a level asks of the road beyond getting over the ground: stars and keys to reach (and coins, when a
-// target counts them) and skulls to clear, and where loops are. Read from the scene as the road is planned, it gives the planner the
-// height the road must not go below at each sample: under a star, near enough for the car to touch it; at
-// a skull, high enough to pass over it. A level with a drawing budget chases nothing it does not need.
+// target counts them), skulls to clear, drawing blockers to keep out of, and
+// where loops are. Read from the scene as the road is planned, it gives the planner the height the road
+// must not go below at each sample: under a star, near enough for the car to touch it; at a skull,
+// high enough to pass over it; over a blocker, above its area. A level with a drawing budget chases
+// nothing it does not need.
+#include "game/dev/BlockerZones.h"
 #include "game/dev/RoadPlanner.h"
 
 #include <optional>
@@ -34,6 +37,7 @@ public:
 private:
     std::vector<Goal> goals;
     std::vector<float> loops;  // their middles
+    BlockerZones blockers;
 };
 
 }  // namespace velmora
