@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/settings/Constants.h"
+#include "game/dev/LevelGoals.h"
 #include "game/level/BrickController.h"
 #include "game/level/SceneDressing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,6 +66,47 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     second->OnTriggerEnter2D(CarBody());
     EXPECT_EQ(Fuel(), before);
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
+}
+
+// The whole path of a blade, whichever way it moves: down by its distance, or left by twice that.
+TEST_F(ObstacleTest, ABladesSweepCoversItsWholePath) {
+    std::set<bool> kinds;
+    for (int i = 0; i < 40 && kinds.size() < 2; ++i) {
+        auto* blade = Make<ShurikenController>("Blade");
+        blade->transform().SetPosition({500, 3, 0});
+        blade->ResetInformation();
+        kinds.insert(blade->movementY);
+        engine::Rect sweep = blade->Sweep();
+        EXPECT_FLOAT_EQ(sweep.xMax(), 500.5f);
+        EXPECT_FLOAT_EQ(sweep.yMax(), 3.5f);
+        EXPECT_FLOAT_EQ(sweep.xMin(), blade->movementY ? 499.5f : 499.5f - 2 * blade->distance);
+        EXPECT_FLOAT_EQ(sweep.yMin(), blade->movementY ? 2.5f - blade->distance : 2.5f);
+        engine::DestroyImmediate(blade->gameObject());
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "both kinds of motion were seen";
+}
+
+// The autoplayer's road goes over a blade that swings through where the car drives, and leaves one that
+// stays out of its way or out of reach.
+TEST_F(ObstacleTest, TheAutoplayersRoadClearsALowBladeAndLeavesAHighOne) {
+    std::vector<GroundSample> flat;
+    for (int i = 0; i <= 200; ++i) flat.push_back({470 + 0.25f * float(i), 0.0f});
+    for (auto [height, raised] : {std::pair{1.8f, true}, std::pair{9.0f, false}}) {
+        auto* blade = Make<ShurikenController>("Blade");
+        blade->transform().SetPosition({505, height, 0});
+        blade->ResetInformation();
+        LevelGoals goals;
+        goals.Refresh();
+        std::vector<std::optional<float>> floors = goals.Floors(flat);
+        engine::Rect sweep = blade->Sweep();
+        for (size_t i = 0; i < flat.size(); ++i) {
+            bool over = flat[i].x >= sweep.xMin() && flat[i].x <= sweep.xMax();
+            if (!over) continue;
+            if (raised) EXPECT_GE(floors[i].value_or(-1), sweep.yMax() + LevelGoals::kClear - 1e-4f) << "at x " << flat[i].x;
+            else EXPECT_FALSE(floors[i]) << "at x " << flat[i].x;
+        }
+        engine::DestroyImmediate(blade->gameObject());
+    }
 }
 
 TEST_F(ObstacleTest, ASkullEndsTheDriveAtOnceAsACrash) {
