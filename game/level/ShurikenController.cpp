@@ -8,16 +8,20 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/pool/Pools.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/Constants.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/core/tweens/TweenHelper.h"
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarController.h"
 
 #include <algorithm>
+#include <string>
 
 namespace velmora {
 
@@ -59,7 +63,16 @@ void ShurikenController::OnTriggerEnter2D(engine::Collider2D& other) {
     LogManager::LogCustom("ShurikenCollected", {{"ShruikenType", movementY ? "Y" : "X"}});
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->DecreaseInventoryItem(InventoryItemType::Fuel, damage);
     if (onCollect) onCollect(gameObject());
+    ShowDamage();
     GoBack();
+}
+
+void ShurikenController::ShowDamage() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Vector2 anchor = camera->WorldToViewportPoint(transform().position());
+    TweenHelper::CreateCustomTween("-" + std::to_string(damage) + " Fuel", VelmoraPrefabConstants::PREFAB_SHURIKEN_MESSAGE,
+                                   anchor, nullptr);
 }
 
 engine::Rect ShurikenController::Sweep() const {

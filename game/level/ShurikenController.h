@@ -37,7 +37,8 @@ public:
 
 private:
     void StartMotion();
-    void GoBack();  // to its pool, or out of the level
+    void GoBack();      // to its pool, or out of the level
+    void ShowDamage();  // the fuel it cut, floating up from where it was
 
     engine::Vector3 restPosition;  // world, where its motion starts
 };

@@ -2,7 +2,9 @@
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "game/core/settings/Constants.h"
+#include "game/core/tweens/TweenUI.h"
 #include "game/dev/LevelGoals.h"
 #include "game/level/BrickController.h"
 #include "game/level/SceneDressing.h"
@@ -58,6 +60,9 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     EXPECT_EQ(Fuel(), 20 - blade->damage);
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
     EXPECT_FALSE(blade->gameObject()->activeSelf());
+    std::vector<TweenUI*> messages = engine->FindObjectsOfType<TweenUI>();
+    ASSERT_EQ(messages.size(), 1u) << "one floating message for one hit";
+    EXPECT_EQ(messages[0]->Text()->text, "-" + std::to_string(blade->damage) + " Fuel");
 
     Car()->carInfo.Id = Constants::CAR_ID_TANK;
     auto* second = Make<ShurikenController>("Blade");
@@ -65,6 +70,7 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     int before = Fuel();
     second->OnTriggerEnter2D(CarBody());
     EXPECT_EQ(Fuel(), before);
+    EXPECT_EQ(engine->FindObjectsOfType<TweenUI>().size(), 1u) << "the tank is told nothing";
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
 }
 
