@@ -2,6 +2,8 @@
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/settings/Constants.h"
 #include "game/core/tweens/TweenUI.h"
@@ -63,6 +65,11 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     std::vector<TweenUI*> messages = engine->FindObjectsOfType<TweenUI>();
     ASSERT_EQ(messages.size(), 1u) << "one floating message for one hit";
     EXPECT_EQ(messages[0]->Text()->text, "-" + std::to_string(blade->damage) + " Fuel");
+    Step();
+    engine::Vector2 at = engine::Camera::main()->WorldToScreenPoint(blade->transform().position()).xy();
+    engine::Rect shown = messages[0]->GetComponent<engine::RectTransform>()->WorldBounds();
+    EXPECT_NEAR(shown.center().x, at.x, 30) << "it floats up from where the blade was (the camera follows the car meanwhile)";
+    EXPECT_GE(shown.center().y, at.y - 30);
 
     Car()->carInfo.Id = Constants::CAR_ID_TANK;
     auto* second = Make<ShurikenController>("Blade");
