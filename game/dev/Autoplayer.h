@@ -3,7 +3,7 @@
 // strokes with a scripted finger, as a player would — bridges over gaps and pits, gentler ramps over ground
 // too steep or falling away, and a road under a car coming down from a jump or a bad landing, below the
 // path it falls along. In a level it also reaches for the stars (and the coins a target counts) and keeps
-// clear of skulls.
+// clear of skulls, low blades and drawing blockers.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

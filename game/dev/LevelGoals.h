@@ -1,8 +1,11 @@
 #pragma once
 // What a level asks of the road beyond getting over the ground: stars and keys to reach (and coins, when a
-// target counts them) and skulls to clear, and where loops are. Read from the scene as the road is planned, it gives the planner the
-// height the road must pass above at each sample: under a star, near enough for the car to touch it; at
-// a skull, high enough to pass over it. A level with a drawing budget chases nothing it does not need.
+// target counts them), skulls and the paths of low blades to clear, drawing blockers to keep out of, and
+// where loops are. Read from the scene as the road is planned, it gives the planner the height the road
+// must pass above at each sample: under a star, near enough for the car to touch it; at a skull or a
+// blade, high enough to pass over it; over a blocker, above its area. A level with a drawing budget chases
+// nothing it does not need.
+#include "game/dev/BlockerZones.h"
 #include "game/dev/RoadPlanner.h"
 
 #include <optional>
@@ -17,6 +20,8 @@ public:
     static constexpr float kClear = 0.9f;       // the road passes this far over a skull ...
     static constexpr float kClearWidth = 1.6f;  // ... from this far before it to this far after
     static constexpr float kHazardHeight = 2.6f;  // a skull higher than this above the ground is passed under
+    static constexpr float kSweepReach = 4.5f;     // a road climbs at most this far over the ground to clear a blade
+    static constexpr float kSweepNear = 4;         // the ground this near a blade's path is what it is judged by
 
     struct Goal {
         engine::Vector2 at;
@@ -33,8 +38,12 @@ public:
     const std::vector<Goal>& Goals() const { return goals; }
 
 private:
+    void RaiseOverSweeps(std::vector<GroundSample>& samples) const;
+
     std::vector<Goal> goals;
-    std::vector<float> loops;  // their middles
+    std::vector<float> loops;         // their middles
+    std::vector<engine::Rect> sweeps;  // where the blades move
+    BlockerZones blockers;
 };
 
 }  // namespace velmora

@@ -5,13 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/level/LevelGround.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace velmora {
 
-void LevelItems::Fields(engine::FieldTable<LevelItems>& t) { t.Add("items", &LevelItems::items); }
+void LevelItems::Fields(engine::FieldTable<LevelItems>& t) {
+    t.Add("items", &LevelItems::items).Add("blockers", &LevelItems::blockers);
+}
 
 std::optional<LevelItemLine> LevelItems::ParseLine(std::string_view text, const std::string& where) {
     std::istringstream in{std::string(text)};
@@ -58,6 +63,30 @@ void LevelItems::Place() {
             made->transform().SetParent(&transform(), false);
             made->transform().SetLocalPosition(at);
         }
+    }
+}
+
+// The template's sprite and box are a unit square: scaled to the area, both cover it.
+void LevelItems::PlaceBlockers() {
+    for (size_t i = 0; i < blockers.size(); ++i) {
+        std::string where = "blocker " + std::to_string(i + 1) + " of '" + gameObject()->name + "'";
+        std::optional<std::vector<engine::Vector2>> corners = LevelGround::ParsePoints(blockers[i], where);
+        if (!corners) continue;
+        if (corners->size() != 2) {
+            engine::Log::Error("LevelItems: {} '{}' is not two corners 'x y, x y'", where, blockers[i]);
+            continue;
+        }
+        engine::Vector2 a = (*corners)[0], b = (*corners)[1];
+        float width = std::fabs(b.x - a.x), height = std::fabs(b.y - a.y);
+        if (width <= 0 || height <= 0) {
+            engine::Log::Error("LevelItems: {} '{}' has no area", where, blockers[i]);
+            continue;
+        }
+        engine::GameObject* made = engine::Instantiate(kBlockerTemplate);
+        if (!made) return;
+        made->transform().SetParent(&transform(), false);
+        made->transform().SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+        made->transform().SetLocalScale({width, height, 1});
     }
 }
 

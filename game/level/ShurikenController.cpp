@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/json/FieldTable.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/pool/Pools.h"
@@ -14,9 +15,13 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/Constants.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/core/tweens/TweenHelper.h"
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarController.h"
+
+#include <algorithm>
+#include <string>
 
 namespace velmora {
 
@@ -41,6 +46,7 @@ void ShurikenController::ResetInformation() {
 void ShurikenController::StartMotion() {
     engine::Tweens::Kill(gameObject());
     engine::Vector3 at = transform().localPosition();
+    restPosition = transform().position();
     if (movementY) engine::Tweens::LocalMoveY(transform(), at.y - distance, duration).SetLoops(-1, engine::LoopType::Yoyo);
     else engine::Tweens::LocalMoveX(transform(), at.x - 2 * distance, duration).SetLoops(-1, engine::LoopType::Yoyo);
     engine::Tweens::LocalRotate(transform(), 360, 1).SetRelative().SetLoops(-1, engine::LoopType::Restart);
@@ -57,15 +63,23 @@ void ShurikenController::OnTriggerEnter2D(engine::Collider2D& other) {
     LogManager::LogCustom("ShurikenCollected", {{"ShruikenType", movementY ? "Y" : "X"}});
     if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->DecreaseInventoryItem(InventoryItemType::Fuel, damage);
     if (onCollect) onCollect(gameObject());
-    ShowCut();
+    ShowDamage();
     GoBack();
 }
 
-// "-N Fuel" rises from where the blade was on screen.
-void ShurikenController::ShowCut() const {
-    const engine::Camera* camera = engine::Camera::main();
+void ShurikenController::ShowDamage() {
+    engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    TweenHelper::CreateTween("-" + std::to_string(damage) + " Fuel", camera->WorldToViewportPoint(transform().position()));
+    engine::Vector2 anchor = camera->WorldToViewportPoint(transform().position());
+    TweenHelper::CreateCustomTween("-" + std::to_string(damage) + " Fuel", VelmoraPrefabConstants::PREFAB_SHURIKEN_MESSAGE,
+                                   anchor, nullptr);
+}
+
+engine::Rect ShurikenController::Sweep() const {
+    auto* circle = GetComponent<engine::CircleCollider2D>();
+    float r = circle ? circle->radius * std::max(transform().lossyScale().x, transform().lossyScale().y) : 0.5f;
+    float left = restPosition.x - (movementY ? 0 : 2 * distance), bottom = restPosition.y - (movementY ? distance : 0);
+    return {left - r, bottom - r, restPosition.x - left + 2 * r, restPosition.y - bottom + 2 * r};
 }
 
 void ShurikenController::GoBack() {

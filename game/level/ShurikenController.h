@@ -2,6 +2,7 @@
 // A spinning blade that moves back and forth and cuts fuel from a car it hits; the tank is immune. Pooled
 // by the endless generators; a blade placed in a level takes its random motion when it starts.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/pool/IPoolable.h"
 
 #include <functional>
@@ -31,10 +32,15 @@ public:
     void ResetInformation() override;
     void PrepareForPool() override;
 
+    // The world box the blade sweeps through as it moves back and forth (its own size included).
+    engine::Rect Sweep() const;
+
 private:
     void StartMotion();
-    void ShowCut() const;
-    void GoBack();  // to its pool, or out of the level
+    void GoBack();      // to its pool, or out of the level
+    void ShowDamage();  // the fuel it cut, floating up from where it was
+
+    engine::Vector3 restPosition;  // world, where its motion starts
 };
 
 }  // namespace velmora

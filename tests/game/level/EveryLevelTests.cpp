@@ -1,7 +1,8 @@
 // Every shipped level can be won: the autoplayer, drawing as a player would, finishes each one with at least
-// one star, within its limits and targets.
+// one star, within its limits and targets; and none is won outright without drawing.
 #include "engine/render/Screen.h"
 #include "game/dev/Autoplayer.h"
+#include "game/drawing/LineDrawController.h"
 #include "tests/game/level/LevelSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ TEST_P(EveryLevelTest, TheAutoplayerWinsItWithAStarAtLeast) {
                                   << engine::EnumToName(result.failReason).value_or("?") << " at " << result.score;
     EXPECT_GE(result.starCount, 1) << "level " << GetParam();
     EXPECT_GE(result.score, 80) << "level " << GetParam() << " ends at its finish line";
+    EXPECT_FALSE(result.starCount == 3 && LineDrawController::Find()->totalDrawDistance == 0)
+        << "level " << GetParam() << " gives three stars on the first try without a line drawn: redesign it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::Range(1, 46),

@@ -1,6 +1,8 @@
 // A level file's short descriptions: the ground pieces and the lines of things placed on them, and what a
 // designer is told when one is malformed.
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "game/drawing/DrawingBlockerController.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level/LevelGround.h"
 #include "game/level/LevelItems.h"
@@ -67,6 +69,21 @@ TEST_F(LevelFileTest, AnUnknownKindIsReportedAndTheRestIsPlaced) {
     EXPECT_TRUE(log.Contains("names 'Dragon', which has no template", engine::LogLevel::Error));
     EXPECT_EQ(engine->FindWithTag(VelmoraConstants::TAG_START_POINT)->transform().position().x, 1);
     EXPECT_EQ(engine->FindObjectsOfType<LevelStarController>().size(), 1u);
+}
+
+TEST_F(LevelFileTest, EachBlockerLineCoversTheAreaBetweenItsCornersAndAMalformedOneIsNamed) {
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    auto* items = level->AddComponent<LevelItems>();
+    items->blockers = {"14 1, 10 -2", "10 -2", "3 3, 3 5", "1 1, 2 2, 3 3"};
+    items->PlaceBlockers();
+    std::vector<DrawingBlockerController*> made = engine->FindObjectsOfType<DrawingBlockerController>();
+    ASSERT_EQ(made.size(), 1u);
+    auto* box = made[0]->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->bounds(), (engine::Rect{10, -2, 4, 3})) << "either corner may come first";
+    EXPECT_TRUE(log.Contains("blocker 2 of 'Level'", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("blocker 3 of 'Level' '3 3, 3 5' has no area", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("blocker 4 of 'Level' '1 1, 2 2, 3 3' is not two corners", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/settings/Constants.h"
 #include "game/core/tweens/TweenUI.h"
+#include "game/dev/LevelGoals.h"
 #include "game/level/BrickController.h"
 #include "game/level/SceneDressing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,10 +62,14 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     EXPECT_EQ(Fuel(), 20 - blade->damage);
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
     EXPECT_FALSE(blade->gameObject()->activeSelf());
-    std::vector<std::string> messages;
-    for (TweenUI* message : engine->FindObjectsOfType<TweenUI>())
-        if (engine::Text* text = message->Text()) messages.push_back(text->text);
-    EXPECT_EQ(messages, std::vector<std::string>{"-" + std::to_string(blade->damage) + " Fuel"});
+    std::vector<TweenUI*> messages = engine->FindObjectsOfType<TweenUI>();
+    ASSERT_EQ(messages.size(), 1u) << "one floating message for one hit";
+    EXPECT_EQ(messages[0]->Text()->text, "-" + std::to_string(blade->damage) + " Fuel");
+    Step();
+    engine::Vector2 at = engine::Camera::main()->WorldToScreenPoint(blade->transform().position()).xy();
+    engine::Rect shown = messages[0]->GetComponent<engine::RectTransform>()->WorldBounds();
+    EXPECT_NEAR(shown.center().x, at.x, 30) << "it floats up from where the blade was (the camera follows the car meanwhile)";
+    EXPECT_GE(shown.center().y, at.y - 30);
 
     Car()->carInfo.Id = Constants::CAR_ID_TANK;
     auto* second = Make<ShurikenController>("Blade");
@@ -70,8 +77,50 @@ TEST_F(ObstacleTest, ABladeHitTakesItsDamageOnceAndTheTankIsImmune) {
     int before = Fuel();
     second->OnTriggerEnter2D(CarBody());
     EXPECT_EQ(Fuel(), before);
+    EXPECT_EQ(engine->FindObjectsOfType<TweenUI>().size(), 1u) << "the tank is told nothing";
     EXPECT_EQ(recorder->Count("ShurikenCollected"), 1);
-    EXPECT_EQ(engine->FindObjectsOfType<TweenUI>().size(), 1u) << "the tank is cut by nothing";
+}
+
+// The whole path of a blade, whichever way it moves: down by its distance, or left by twice that.
+TEST_F(ObstacleTest, ABladesSweepCoversItsWholePath) {
+    std::set<bool> kinds;
+    for (int i = 0; i < 40 && kinds.size() < 2; ++i) {
+        auto* blade = Make<ShurikenController>("Blade");
+        blade->transform().SetPosition({500, 3, 0});
+        blade->ResetInformation();
+        kinds.insert(blade->movementY);
+        engine::Rect sweep = blade->Sweep();
+        EXPECT_FLOAT_EQ(sweep.xMax(), 500.5f);
+        EXPECT_FLOAT_EQ(sweep.yMax(), 3.5f);
+        EXPECT_FLOAT_EQ(sweep.xMin(), blade->movementY ? 499.5f : 499.5f - 2 * blade->distance);
+        EXPECT_FLOAT_EQ(sweep.yMin(), blade->movementY ? 2.5f - blade->distance : 2.5f);
+        engine::DestroyImmediate(blade->gameObject());
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "both kinds of motion were seen";
+}
+
+// The autoplayer's road goes over a blade that swings through where the car drives, and leaves one that
+// stays out of its way or out of reach.
+TEST_F(ObstacleTest, TheAutoplayersRoadClearsALowBladeAndLeavesAHighOne) {
+    std::vector<GroundSample> flat;
+    for (int i = 0; i <= 200; ++i) flat.push_back({470 + 0.25f * float(i), 0.0f});
+    for (auto [height, raised] : {std::pair{1.8f, true}, std::pair{9.0f, false}}) {
+        auto* blade = Make<ShurikenController>("Blade");
+        blade->transform().SetPosition({505, height, 0});
+        blade->ResetInformation();
+        LevelGoals goals;
+        goals.Refresh();
+        std::vector<GroundSample> marked = flat;
+        goals.Mark(marked, 0);
+        engine::Rect sweep = blade->Sweep();
+        for (const GroundSample& sample : marked) {
+            bool over = sample.x >= sweep.xMin() && sample.x <= sweep.xMax();
+            if (!over) continue;
+            if (raised) EXPECT_GE(sample.clearAbove.value_or(-1), sweep.yMax() + LevelGoals::kClear - 1e-4f) << "at x " << sample.x;
+            else EXPECT_FALSE(sample.clearAbove) << "at x " << sample.x;
+        }
+        engine::DestroyImmediate(blade->gameObject());
+    }
 }
 
 TEST_F(ObstacleTest, ASkullEndsTheDriveAtOnceAsACrash) {

@@ -2,6 +2,10 @@
 // areas on the road that start the later ones.
 #include "engine/assets/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/LocalizedUI.h"
+#include "engine/ui/Canvas.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/level/TutorialTrigger.h"
 #include "game/ui/tutorial/TutorialUI.h"
@@ -69,6 +73,31 @@ TEST_F(TutorialTest, ARoadTriggerShowsItsTutorialOnceAndIsIgnoredAfterwards) {
     EXPECT_NE(engine->Find("Again"), nullptr) << "a completed tutorial leaves its trigger in place";
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_TRUE(Car()->isActive);
+}
+
+// Each overlay tells the player in words what it shows, in the player's language.
+TEST_F(TutorialTest, EachOverlayShowsItsOwnMessageThroughATranslationKey) {
+    LocalizationManager* languages = LocalizationManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return languages->IsReady(); }));
+    OpenLevel(Level(1, {}));
+    const std::pair<const char*, const char*> overlays[] = {
+        {"Prefabs/TutorialStarter", "ui.tutorial.starter"},         {"Prefabs/TutorialBooster", "ui.tutorial.booster"},
+        {"Prefabs/TutorialLeaderboard", "ui.tutorial.leaderboard"}, {"Prefabs/TutorialDrawBlocker", "ui.tutorial.drawblocker"},
+        {"Prefabs/TutorialClearLines", "ui.tutorial.clearlines"}};
+    auto* canvas = engine->FindObjectOfType<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    for (auto [path, key] : overlays) {
+        engine::GameObject* overlay = engine::Instantiate(path, &canvas->transform());
+        ASSERT_NE(overlay, nullptr) << key;
+        Step(2);
+        auto* message = overlay->GetComponentInChildren<LocalizedUI>();
+        ASSERT_NE(message, nullptr) << key;
+        EXPECT_EQ(message->localizationKey, key);
+        auto* text = message->gameObject()->GetComponent<engine::Text>();
+        EXPECT_FALSE(text->text.empty()) << key;
+        EXPECT_NE(text->text, key) << "translated";
+        engine::DestroyImmediate(overlay);
+    }
 }
 
 }  // namespace
