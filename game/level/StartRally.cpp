@@ -20,6 +20,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/ScoreManager.h"
 #include "game/garage/CarManager.h"
+#include "game/garage/RagdollGenerator.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/DriveHooks.h"
@@ -129,6 +130,7 @@ void StartRally::CreateCar(const CarInfo& car) {
     if (size_t(map) < startPositions.size()) made->transform().SetPosition(startPositions[size_t(map)]);
     else engine::Log::Error("StartRally: no start position for the map {}", int(map));
     carController = made->GetComponent<CarController>();
+    ragdollGenerator = made->GetComponentInChildren<RagdollGenerator>(true);
     if (CarController* controller = carController.Get()) controller->carInfo = car;
     else engine::Log::Error("StartRally: the template 'Prefabs/Cars/{}' has no CarController", car.PrefabName);
     for (engine::ParallaxLayer* layer : engine::Engine::Current().FindObjectsOfType<engine::ParallaxLayer>())
@@ -159,6 +161,7 @@ void StartRally::RestartRally() {
     if (WeatherController* weather = weatherController.Get()) weather->PrepareWeather();
     if (GameTargetController* targets = targetController.Get()) targets->SetLevel();
     if (LevelStarPanelController* panel = levelStarPanel.Get()) panel->RefreshPanel();
+    if (RagdollGenerator* driver = ragdollGenerator.Get()) driver->RegenerateCharacter();
     RefreshDifficultyForPlayerSegment();
     if (GameManager* game = Game()) game->ClearUsedBoosters();
     LogLevelStart();

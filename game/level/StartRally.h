@@ -22,6 +22,7 @@ template <class T> class FieldTable;
 namespace velmora {
 
 class CarController;
+class RagdollGenerator;
 class FollowTarget;
 class GameTargetController;
 class LevelBackgroundController;
@@ -35,6 +36,7 @@ public:
     CarInfo carInfo;
     std::vector<engine::Vector3> startPositions;  // one per map, in the maps' value order
     engine::Ref<CarController> carController;
+    engine::Ref<RagdollGenerator> ragdollGenerator;  // the driver in the created car; none: a car without one
     engine::Ref<LineDrawController> lineDrawController;  // none: the object tagged "LineDrawController"
     engine::Ref<engine::GameObject> gameOverPopUp;
     engine::Ref<GameTargetController> targetController;

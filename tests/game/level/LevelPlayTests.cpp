@@ -5,6 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/data/ScoreData.h"
+#include "game/garage/RagdollController.h"
+#include "game/garage/RagdollGenerator.h"
 #include "game/level/DriveHooks.h"
 #include "game/level/GameFinishController.h"
 #include "game/level/GameTargetWidget.h"
@@ -165,6 +167,19 @@ TEST_F(LevelPlayTest, ARestartCountsThePlayRefillsTheTankAndReArmsTheFinishAndTh
     EXPECT_EQ(recorder->Count("LevelStarted_1"), 2);
     finish->OnTriggerEnter2D(CarBody());
     EXPECT_TRUE(WaitForResult()) << "the re-armed finish ends the second attempt";
+}
+
+TEST_F(LevelPlayTest, ARestartSeatsAFreshDriver) {
+    OpenLevel(Level(1, {}));
+    auto* driver = engine->FindObjectOfType<RagdollGenerator>(true);
+    ASSERT_NE(driver, nullptr) << "the car drives with its driver";
+    ASSERT_TRUE(StepUntil([&] { return driver->ragdoll.Get() != nullptr; }, 3));
+    const engine::ObjectId thrown = driver->ragdoll->id();
+    driver->GoLimp();
+    Rally()->RestartRally();
+    Step();
+    ASSERT_NE(driver->ragdoll.Get(), nullptr);
+    EXPECT_NE(driver->ragdoll->id(), thrown) << "the limp driver of the last attempt is not the one who drives on";
 }
 
 TEST_F(LevelPlayTest, TheResultPanelOffersAnotherTryInPlaceAndTheNextLevelAfterASuccess) {
