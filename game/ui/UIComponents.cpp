@@ -17,6 +17,13 @@
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
+#include "game/ui/selection/BackToCarSelectionUI.h"
+#include "game/ui/selection/LevelButtonUI.h"
+#include "game/ui/selection/LevelMenuLoader.h"
+#include "game/ui/selection/MapButtonUI.h"
+#include "game/ui/selection/MapSelectionController.h"
+#include "game/ui/selection/RoadMapProfileUI.h"
+#include "game/ui/selection/RoadMapSlotUI.h"
 
 namespace velmora {
 
@@ -41,6 +48,13 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
     engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
+    engine::ComponentTypes::Register<MapButtonUI>("MapButtonUI");
+    engine::ComponentTypes::Register<MapSelectionController>("MapSelectionController");
+    engine::ComponentTypes::Register<LevelButtonUI>("LevelButtonUI");
+    engine::ComponentTypes::Register<RoadMapSlotUI>("RoadMapSlotUI");
+    engine::ComponentTypes::Register<RoadMapProfileUI>("RoadMapProfileUI");
+    engine::ComponentTypes::Register<LevelMenuLoader>("LevelMenuLoader");
+    engine::ComponentTypes::Register<BackToCarSelectionUI>("BackToCarSelectionUI");
 }
 
 }  // namespace velmora
