@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the map selection scene, its level button and step templates (resources/Scenes/MapSelection.json,
-resources/Prefabs/UI/RoadMapLevel.json, RoadMapStep.json). The road map's 45 slots sit on a zig-zag road
+resources/Prefabs/UI/RoadMapLevel.json, RoadMapStep.json) and the game-mode pop-up
+(resources/PopUps/SelectGameModePopUp.json). The road map's 45 slots sit on a zig-zag road
 whose scroll range fits level / 45: run it again after changing the layout."""
 import json
 import math
@@ -64,7 +65,7 @@ def button(name, pos, size, sprite, key, extra=(), font=44):
 
 
 def map_page(index, map_type, picture):
-    base = f"@Canvas/Maps/View/Content/{map_type}Page/Card"
+    base = f"@Canvas/MapsPanel/Maps/View/Content/{map_type}Page/Card"
     locked = node("Locked", [rect((0, -180), (300, 90))], [
         node("Tag", [rect((0, 0), (300, 90)), image("Sprites/UI/PriceTag", raycast=False)]),
         node("Lock", [rect((-105, 4), (56, 70)), image("Sprites/Garage/Lock", raycast=False)]),
@@ -116,11 +117,11 @@ def road_map():
     content = node("Content", [rect((0, 0), (width, 330), (0, 0.5), pivot=(0, 0.5))], road_slots())
     view = node("Viewport", [rect((0, 0), (0, 0), stretch=True), {"type": "RectMask2D"}], [content])
     scroller = node("RoadMap", [rect((0, -935), (720, 330), (0.5, 1)), image(color="#1C283340"),
-                                {"type": "ScrollRect", "content": "@Canvas/RoadMap/Viewport/Content:RectTransform",
-                                 "viewport": "@Canvas/RoadMap/Viewport:RectTransform", "horizontal": True,
+                                {"type": "ScrollRect", "content": "@Canvas/LevelsPanel/RoadMap/Viewport/Content:RectTransform",
+                                 "viewport": "@Canvas/LevelsPanel/RoadMap/Viewport:RectTransform", "horizontal": True,
                                  "vertical": False, "movementType": "Clamped"},
-                                {"type": "LevelMenuLoader", "scroll": "@Canvas/RoadMap:ScrollRect",
-                                 "startButton": "@Canvas/PlayLevelButton:Button"}], [view])
+                                {"type": "LevelMenuLoader", "scroll": "@Canvas/LevelsPanel/RoadMap:ScrollRect",
+                                 "startButton": "@Canvas/LevelsPanel/PlayButton:Button"}], [view])
     return scroller
 
 
@@ -137,25 +138,28 @@ def scene():
     pages = [map_page(i, m, pic) for i, (m, pic) in enumerate(MAPS)]
     content = node("Content", [rect((0, 0), (PAGE_W * len(MAPS), 520), (0, 0.5), pivot=(0, 0.5))], pages)
     maps = node("Maps", [rect((0, -450), (720, 520), (0.5, 1)),
-                         {"type": "ScrollRect", "content": "@Canvas/Maps/View/Content:RectTransform",
-                          "viewport": "@Canvas/Maps/View:RectTransform", "horizontal": True, "vertical": False,
+                         {"type": "ScrollRect", "content": "@Canvas/MapsPanel/Maps/View/Content:RectTransform",
+                          "viewport": "@Canvas/MapsPanel/Maps/View:RectTransform", "horizontal": True, "vertical": False,
                           "movementType": "Elastic"},
-                         {"type": "PageScroller", "scrollRect": "@Canvas/Maps:ScrollRect"},
-                         {"type": "MapSelectionController", "scrollSnap": "@Canvas/Maps:PageScroller"}],
+                         {"type": "PageScroller", "scrollRect": "@Canvas/MapsPanel/Maps:ScrollRect"},
+                         {"type": "MapSelectionController", "scrollSnap": "@Canvas/MapsPanel/Maps:PageScroller"}],
                 [node("View", [rect((0, 0), (0, 0), stretch=True), {"type": "RectMask2D"}], [content])])
     back = node("BackButton", [rect((60, -70), (96, 96), (0, 1)), image("Sprites/UI/ButtonOrange"), {"type": "Button"},
                                {"type": "PlayButtonSoundEffect"}, {"type": "BackToCarSelectionUI"}],
                 [node("Arrow", [rect((0, 2), (50, 50)), image("Sprites/UI/ArrowLeft", raycast=False)])])
-    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5}], [
-        node("Background", [rect((0, 0), (0, 0), stretch=True), image("Sprites/Selection/Backdrop")]),
-        back, coins(),
+    maps_panel = node("MapsPanel", [rect(stretch=True, size=(0, 0))], [
         node("Title", [rect((0, -150), (640, 80), (0.5, 1))] + text("", 62, key="ui.mapselection.header", style="Bold")),
-        maps,
+        maps])
+    play = button("PlayButton", (0, 100), (380, 110), "Sprites/UI/ButtonGreen", "ui.common.play", font=52)
+    play["components"][0].update(anchorMin=[0.5, 0], anchorMax=[0.5, 0])
+    levels_panel = node("LevelsPanel", [rect(stretch=True, size=(0, 0))], [
         node("LevelsTitle", [rect((0, -740), (640, 60), (0.5, 1))] + text("", 50, key="ui.mapselection.levels", style="Bold")),
-        road_map(),
-        button("PlayLevelButton", (0, 100), (380, 110), "Sprites/UI/ButtonGreen", "ui.common.play", font=52),
-    ])
-    canvas["children"][-1]["components"][0].update(anchorMin=[0.5, 0], anchorMax=[0.5, 0])
+        road_map(), play])
+    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5},
+                             {"type": "SelectionPanels", "mapsPanel": "@Canvas/MapsPanel",
+                              "roadMapPanel": "@Canvas/LevelsPanel:RectTransform", "roadMapAlonePosition": [0, 330]}], [
+        node("Background", [rect((0, 0), (0, 0), stretch=True), image("Sprites/Selection/Backdrop")]),
+        maps_panel, levels_panel, back, coins()])
     pools = node("Pools", [], [
         node("LevelPool", [{"type": "CheckPool", "PoolName": "Pool_RoadMapLevel", "Prefab": "Prefabs/UI/RoadMapLevel",
                             "MinPoolSize": 45, "MaxPoolSize": 50}]),
@@ -192,6 +196,28 @@ def step():
     return {"name": "RoadMapStep", "components": [rect((0, 0), (28, 28)), image("Sprites/Selection/RoadStep", raycast=False)]}
 
 
+def mode_card(name, pos, picture, key, sprite):
+    return node(name, [rect(pos, (520, 330)), image("Sprites/UI/Card"), {"type": "Button"}, {"type": "PlayButtonSoundEffect"}], [
+        node("Picture", [rect((0, 40), (470, 200)), image(f"Sprites/Selection/{picture}", raycast=False)]),
+        node("Badge", [rect((0, -110), (320, 84)), image(sprite, raycast=False)],
+             [label("Label", (0, 4), (320, 84), 44, key)])])
+
+
+def game_mode_popup():
+    panel = node("Panel", [rect((0, 0), (600, 920)), image("Sprites/UI/PopUpPanel")], [
+        label("Title", (0, 385), (540, 80), 52, "ui.popup.selectgamemode.title"),
+        mode_card("LevelsButton", (0, 160), "MapEarth", "ui.mapselection.levels", "Sprites/UI/ButtonGreen"),
+        mode_card("EndlessButton", (0, -215), "MapEndless", "ui.mapselection.title.endless", "Sprites/UI/ButtonOrange"),
+        node("CloseButton", [rect((270, 430), (84, 84)), image("Sprites/UI/ButtonRed"), {"type": "Button"},
+                             {"type": "PlayButtonSoundEffect"}],
+             [node("Cross", [rect((0, 2), (44, 44)), image("Sprites/UI/Cross", raycast=False)])])])
+    return {"name": "SelectGameModePopUp", "components": [
+        rect((0, 0), (0, 0), stretch=True), image(color="#000000A0"),
+        {"type": "SelectGameModePopUp", "activateEffect": True, "transparentBG": "@:Image",
+         "levelsButton": "@Panel/LevelsButton:Button", "endlessButton": "@Panel/EndlessButton:Button",
+         "closeButton": "@Panel/CloseButton:Button"}], "children": [panel]}
+
+
 def write(path, doc):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
@@ -201,3 +227,4 @@ if __name__ == "__main__":
     write(RES / "Scenes" / "MapSelection.json", scene())
     write(RES / "Prefabs" / "UI" / "RoadMapLevel.json", level_button())
     write(RES / "Prefabs" / "UI" / "RoadMapStep.json", step())
+    write(RES / "PopUps" / "SelectGameModePopUp.json", game_mode_popup())

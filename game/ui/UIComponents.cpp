@@ -24,6 +24,8 @@
 #include "game/ui/selection/MapSelectionController.h"
 #include "game/ui/selection/RoadMapProfileUI.h"
 #include "game/ui/selection/RoadMapSlotUI.h"
+#include "game/ui/selection/SelectGameModePopUp.h"
+#include "game/ui/selection/SelectionPanels.h"
 
 namespace velmora {
 
@@ -55,6 +57,8 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<RoadMapProfileUI>("RoadMapProfileUI");
     engine::ComponentTypes::Register<LevelMenuLoader>("LevelMenuLoader");
     engine::ComponentTypes::Register<BackToCarSelectionUI>("BackToCarSelectionUI");
+    engine::ComponentTypes::Register<SelectGameModePopUp>("SelectGameModePopUp");
+    engine::ComponentTypes::Register<SelectionPanels>("SelectionPanels");
 }
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 // The map and level selection screen as the player meets it: map pages with their locks, prices and
 // gravity, buying a map, and the road map of levels with their stars, locks and scroll.
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/data/LevelData.h"
@@ -13,6 +15,10 @@
 #include "game/ui/selection/MapButtonUI.h"
 #include "game/ui/selection/MapSelectionController.h"
 #include "game/ui/selection/RoadMapSlotUI.h"
+#include "game/ui/selection/SelectGameModePopUp.h"
+#include "game/ui/selection/SelectionPanels.h"
+#include "game/core/popups/PopUpManager.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
 #include "tests/game/level/LevelSceneTest.h"
 
 #include <cmath>
@@ -165,6 +171,26 @@ TEST_F(MapSelectionTest, BackReturnsThePooledButtonsAndOpensTheGarage) {
     EXPECT_EQ(Button(1), nullptr) << "the level buttons went back to their pool";
     Step(3);
     EXPECT_EQ(Scene(), VelmoraConstants::SCENE_CAR_SELECTION);
+}
+
+TEST_F(MapSelectionTest, TheGameModePopUpOpensTheRoadMapOrTheMapPagesAlone) {
+    StartManagers();
+    for (const char* mode : {SelectGameModePopUp::PANEL_ROAD_MAP, SelectGameModePopUp::PANEL_MAPS}) {
+        SCOPED_TRACE(mode);
+        PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_SELECT_GAME_MODE);
+        Step(2);
+        auto* popUp = engine->FindObjectOfType<SelectGameModePopUp>();
+        ASSERT_NE(popUp, nullptr);
+        (std::string(mode) == SelectGameModePopUp::PANEL_ROAD_MAP ? popUp->levelsButton : popUp->endlessButton)->onClick.Invoke();
+        Step(3);
+        ASSERT_EQ(Scene(), VelmoraConstants::SCENE_MAP_SELECTION);
+        auto* panels = engine->FindObjectOfType<SelectionPanels>();
+        ASSERT_NE(panels, nullptr);
+        const bool roadMap = std::string(mode) == SelectGameModePopUp::PANEL_ROAD_MAP;
+        EXPECT_EQ(panels->mapsPanel->activeSelf(), !roadMap);
+        EXPECT_EQ(panels->roadMapPanel->gameObject()->activeSelf(), roadMap);
+        EXPECT_EQ(Button(1) != nullptr, roadMap);
+    }
 }
 
 }  // namespace
