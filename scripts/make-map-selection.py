@@ -173,9 +173,7 @@ def scene():
 def level_button():
     stars = [node(f"Star{i}", [rect((-34 + 34 * i, -62 + (8 if i == 1 else 0)), (34, 34)),
                                image("Sprites/Level/StarIcon", raycast=False)]) for i in range(3)]
-    portrait = node("Portrait", [rect((0, 72), (64, 64)), {"type": "RoadMapProfileUI",
-                                                           "bg": "@States/Current/Portrait/Bg:RectTransform",
-                                                           "profileImage": "@States/Current/Portrait/Bg/Head:Image"}],
+    portrait = node("Portrait", [rect((0, 72), (64, 64)), {"type": "RoadMapProfileUI"}],
                     [node("Bg", [rect((0, 0), (64, 64)), image("Sprites/UI/PriceTag", "#F5B041", raycast=False)],
                           [node("Head", [rect((0, 0), (52, 52)), image("Sprites/Thumbnails/Head_Smiley", raycast=False)])])])
     states = node("States", [rect((0, 0), (0, 0), stretch=True)], [
@@ -186,9 +184,7 @@ def level_button():
              [node("Lock", [rect((32, 32), (34, 42)), image("Sprites/Garage/Lock", raycast=False)])])])
     return {"name": "RoadMapLevel", "components": [
         rect((0, 0), (100, 100)), image(color="#00000000"), {"type": "Button"}, {"type": "PlayButtonSoundEffect"},
-        {"type": "LevelButtonUI", "levelText": "@Number:Text",
-         "stateList": ["@States/Passed", "@States/Current", "@States/NotPassed"],
-         "starList": ["@States/Passed/Stars/Star0", "@States/Passed/Stars/Star1", "@States/Passed/Stars/Star2"]}],
+        {"type": "LevelButtonUI"}],  # finds its parts by name: a pooled copy comes back with new ids
         "children": [states, node("Number", [rect((0, 4), (100, 60))] + text("1", 40, style="Bold"))]}
 
 

@@ -20,6 +20,12 @@ enum class LevelButtonState : int32_t { Passed = 0, Current = 1, NotPassed = 2 }
 
 class LevelButtonUI : public engine::Component, public engine::IPoolable {
 public:
+    // A pooled button comes back with new ids throughout: its parts are found again by these names.
+    static constexpr const char* kNumberChild = "Number";
+    static constexpr const char* kStatesChild = "States";
+    static constexpr const char* kStateChildren[3] = {"Passed", "Current", "NotPassed"};
+    static constexpr const char* kStarsChild = "Stars";
+
     int32_t levelId = 0;
     engine::Ref<engine::Text> levelText;
     std::vector<engine::Ref<engine::GameObject>> stateList;  // by LevelButtonState
@@ -28,12 +34,14 @@ public:
 
     static void Fields(engine::FieldTable<LevelButtonUI>& t);
 
-    void Awake() override;
     void ResetInformation() override;
     void PrepareForPool() override {}
     void LevelButtonClicked();
 
     static LevelButtonState StateOf(int levelId, int currentLevel);
+
+private:
+    void FindParts();
 };
 
 }  // namespace velmora

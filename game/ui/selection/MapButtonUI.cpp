@@ -82,7 +82,8 @@ void MapButtonUI::RefreshInfo() {
         price->RefreshText("", {"Price", CorvaneUtilities::ToFormattedThousands(mapInfo.price)});
     if (maxDistance) {
         if (auto* line = maxDistance->transform().parent()) line->gameObject()->SetActive(maxDist > 0);
-        if (!isLocked) maxDistance->RefreshText("", {"Score", std::to_string(static_cast<int>(maxDist))});
+        // a locked map can have a best too (its levels count on it): the line never shows a bare placeholder
+        maxDistance->RefreshText("", {"Score", std::to_string(static_cast<int>(maxDist))});
     }
 }
 

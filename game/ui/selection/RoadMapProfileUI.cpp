@@ -1,5 +1,7 @@
 #include "game/ui/selection/RoadMapProfileUI.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/json/FieldTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,8 @@ void RoadMapProfileUI::Fields(engine::FieldTable<RoadMapProfileUI>& t) {
 
 void RoadMapProfileUI::RefreshUI() {
     seq.Kill();
+    if (!bg)
+        if (engine::Transform* moving = transform().Find(kMovingChild)) bg = moving->gameObject()->GetComponent<engine::RectTransform>();
     if (!bg) return;
     engine::RectTransform* moving = bg.Get();
     moving->SetAnchoredPosition({moving->anchoredPosition().x, 0});

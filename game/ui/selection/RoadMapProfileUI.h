@@ -14,6 +14,8 @@ namespace velmora {
 
 class RoadMapProfileUI : public engine::Component {
 public:
+    static constexpr const char* kMovingChild = "Bg";  // found again when a pooled button comes back
+
     engine::Ref<engine::Image> profileImage;
     engine::Ref<engine::RectTransform> bg;  // the moving part
     engine::Tween seq;

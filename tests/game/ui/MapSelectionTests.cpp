@@ -163,7 +163,7 @@ TEST_F(MapSelectionTest, RoadMapScrollsToLevelTwelveOverASecondAndStaysAtTheStar
     }
 }
 
-TEST_F(MapSelectionTest, BackReturnsThePooledButtonsAndOpensTheGarage) {
+TEST_F(MapSelectionTest, BackReturnsThePooledButtonsAndOpensTheGarageAndTheyComeBackWorking) {
     OpenSelection(3);
     auto* back = engine->FindObjectOfType<BackToCarSelectionUI>();
     ASSERT_NE(back, nullptr);
@@ -171,6 +171,18 @@ TEST_F(MapSelectionTest, BackReturnsThePooledButtonsAndOpensTheGarage) {
     EXPECT_EQ(Button(1), nullptr) << "the level buttons went back to their pool";
     Step(3);
     EXPECT_EQ(Scene(), VelmoraConstants::SCENE_CAR_SELECTION);
+
+    LevelManager::Instance()->levelData->currentLevel = 4;  // the same pooled buttons come back, with new ids
+    LoadSelection();
+    LevelButtonUI* passed = Button(3);
+    ASSERT_NE(passed, nullptr);
+    EXPECT_EQ(passed->currentState, LevelButtonState::Passed);
+    EXPECT_TRUE(passed->stateList[0]->activeSelf());
+    EXPECT_FALSE(passed->stateList[1]->activeSelf());
+    EXPECT_EQ(Button(4)->levelText->text, "4");
+    Button(3)->GetComponent<engine::Button>()->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(Scene(), VelmoraConstants::SCENE_GAME) << "a reused button still answers its tap";
 }
 
 TEST_F(MapSelectionTest, TheGameModePopUpOpensTheRoadMapOrTheMapPagesAlone) {
