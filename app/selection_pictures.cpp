@@ -12,6 +12,7 @@
 #include "engine/ui/PageScroller.h"
 #include "game/core/data/LevelData.h"
 #include "game/dev/Autoplayer.h"
+#include "game/economy/FreeShopPopUp.h"
 #include "game/economy/InventoryManager.h"
 #include "game/garage/CarSelectionController.h"
 #include "game/level/GameTargetController.h"
@@ -117,6 +118,12 @@ private:
             }
         co_await Seconds(1.5f);
         save("8_mars_locked.png");
+        mars->MapSelected();  // too few coins: the free shop
+        co_await Seconds(1);
+        save("8b_free_shop.png");
+        Expect(Find<FreeShopPopUp>() != nullptr, "too few coins for Mars open the free shop");
+        if (FreeShopPopUp* shop = Find<FreeShopPopUp>()) shop->CloseButtonClicked();
+        co_await Seconds(0.5f);
         InventoryManager* inventory = InventoryManager::Instance();
         const int short_ = mars->mapInfo.price - inventory->GetInventoryItem(InventoryItemType::Coin);
         if (short_ > 0) inventory->IncreaseInventoryItem(InventoryItemType::Coin, short_);

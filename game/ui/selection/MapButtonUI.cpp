@@ -14,7 +14,7 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/economy/InventoryManager.h"
-#include "game/garage/FreeShop.h"
+#include "game/economy/FreeShop.h"
 #include "game/level/ScoreManager.h"
 
 #include <algorithm>

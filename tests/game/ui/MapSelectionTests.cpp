@@ -9,6 +9,7 @@
 #include "game/core/data/LevelData.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/LocalizedUI.h"
+#include "game/economy/FreeShopPopUp.h"
 #include "game/ui/selection/BackToCarSelectionUI.h"
 #include "game/ui/selection/LevelButtonUI.h"
 #include "game/ui/selection/LevelMenuLoader.h"
@@ -107,6 +108,9 @@ TEST_F(MapSelectionTest, BuyingAMapWithExactlyItsPriceLeavesNoCoinsAndUnlocksItW
     SetCoins(mars->mapInfo.price - 1);
     mars->MapSelected();
     EXPECT_TRUE(mars->isLocked) << "one coin short";
+    Step(2);
+    EXPECT_NE(engine->FindObjectOfType<FreeShopPopUp>(), nullptr) << "the free shop opens";
+    EXPECT_EQ(recorder->Count("UnlockMap_Failed_Mars"), 1);
     EXPECT_EQ(Coins(), mars->mapInfo.price - 1);
     EXPECT_FALSE(Common()->IsMapUnlocked(MapType::Mars));
 
