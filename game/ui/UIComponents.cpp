@@ -17,6 +17,9 @@
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
+#include "game/ui/boosters/BoosterButtonUI.h"
+#include "game/ui/boosters/BoosterPopUp.h"
+#include "game/ui/boosters/MagnetUI.h"
 #include "game/ui/selection/BackToCarSelectionUI.h"
 #include "game/ui/selection/LevelButtonUI.h"
 #include "game/ui/selection/LevelMenuLoader.h"
@@ -59,6 +62,9 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<BackToCarSelectionUI>("BackToCarSelectionUI");
     engine::ComponentTypes::Register<SelectGameModePopUp>("SelectGameModePopUp");
     engine::ComponentTypes::Register<SelectionPanels>("SelectionPanels");
+    engine::ComponentTypes::Register<BoosterPopUp>("BoosterPopUp");
+    engine::ComponentTypes::Register<BoosterButtonUI>("BoosterButtonUI");
+    engine::ComponentTypes::Register<MagnetUI>("MagnetUI");
 }
 
 }  // namespace velmora
