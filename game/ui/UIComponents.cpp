@@ -19,6 +19,7 @@
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
 #include "game/ui/boosters/BoosterPopUp.h"
+#include "game/ui/boosters/LowFuelUI.h"
 #include "game/ui/boosters/MagnetUI.h"
 #include "game/ui/selection/BackToCarSelectionUI.h"
 #include "game/ui/selection/LevelButtonUI.h"
@@ -65,6 +66,7 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<BoosterPopUp>("BoosterPopUp");
     engine::ComponentTypes::Register<BoosterButtonUI>("BoosterButtonUI");
     engine::ComponentTypes::Register<MagnetUI>("MagnetUI");
+    engine::ComponentTypes::Register<LowFuelUI>("LowFuelUI");
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/ScoreData.h"
+#include "game/core/localization/LocalizationConstants.h"
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/VelmoraConstants.h"
@@ -76,7 +77,7 @@ void MapButtonUI::ReadState() {
 void MapButtonUI::RefreshInfo() {
     for (size_t i = 0; i < stateList.size(); ++i)
         if (stateList[i]) stateList[i]->SetActive((i == 0) == isLocked);
-    if (title) title->RefreshText("ui.mapselection.title." + LowerName(mapType));
+    if (title) title->RefreshText(VelmoraLocalizationConstants::UI_MAPSELECTION_TITLE + LowerName(mapType));
     if (gravity) gravity->RefreshText("", {"Gravity", GravityText(mapInfo.gravity)});
     if (price && mapInfo.price > 0)
         price->RefreshText("", {"Price", CorvaneUtilities::ToFormattedThousands(mapInfo.price)});

@@ -2,12 +2,16 @@
 // and the booster pop-up holding the drive still while it is open.
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/FreeShopPopUp.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
 #include "game/ui/boosters/BoosterPopUp.h"
+#include "game/ui/boosters/LowFuelUI.h"
 #include "game/ui/boosters/MagnetUI.h"
 #include "game/vehicle/CarMagnetController.h"
 #include "tests/game/level/LevelSceneTest.h"
@@ -83,6 +87,42 @@ TEST_F(BoosterTest, TheBoosterPopUpHoldsTheDriveAndTheDrawingWhileOpen) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(LineDrawController::Find()->isEnabled);
     EXPECT_EQ(recorder->Count("BoosterPopUp_Close"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class LowFuelTest : public velmora_test::LevelSceneTest {};
+
+TEST_F(LowFuelTest, TheWarningShowsBelowTenSwitchesTextAtEmptyAndStaysOffWhilePaused) {
+    StartLevelManagers();
+    LocalizationManager* languages = LocalizationManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return languages->IsReady(); }));
+    InventoryManager::Instance()->AddInventoryItem(InventoryItem(InventoryItemType::Fuel, VelmoraConstants::FUEL_MAX));
+    engine::GameObject* holder = engine::GameObject::Create("LowFuel");
+    auto* warning = holder->AddComponent<LowFuelUI>();
+    engine::GameObject* label = engine::GameObject::Create("Text");
+    label->transform().SetParent(&holder->transform(), false);
+    label->AddComponent<engine::Text>();
+    warning->lowFuelText = label->AddComponent<LocalizedUI>();
+    Step(2);
+    auto* inventory = InventoryManager::Instance();
+    auto setFuel = [&](int v) { inventory->GetIntentoryItem(InventoryItemType::Fuel)->SetValue(v), inventory->NotifyDelegates(InventoryItemType::Fuel, v, v + 1); };
+    setFuel(10);
+    EXPECT_FALSE(label->activeSelf());
+    setFuel(9);
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_EQ(warning->lowFuelText->localizationKey, "ui.gamescene.lowfuel");
+    EXPECT_TRUE(warning->isPlaying);
+    setFuel(0);
+    EXPECT_EQ(warning->lowFuelText->localizationKey, "ui.gamescene.fuelisover");
+    setFuel(12);
+    EXPECT_FALSE(label->activeSelf());
+    engine::Time::SetTimeScale(0);
+    setFuel(5);
+    EXPECT_FALSE(label->activeSelf()) << "no warning switched on while paused";
+    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace
