@@ -1,6 +1,6 @@
 // selection_pictures: plays the way from the garage to a level and back headless by a fixed script, and
-// saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer to
-// its result, the road map again with level 1's stars and level 2 open, the map pages and a map bought.
+// saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer (a
+// fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages and a map bought.
 //   build/release/app/selection_pictures OUTPUT_DIR
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
@@ -10,6 +10,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
+#include "game/core/GameManager.h"
 #include "game/core/data/LevelData.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/FreeShopPopUp.h"
@@ -19,6 +20,9 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelResultPanel.h"
 #include "game/startup/GameSetup.h"
+#include "game/ui/boosters/BoosterButtonUI.h"
+#include "game/ui/boosters/BoosterMainUI.h"
+#include "game/ui/boosters/BoosterPopUp.h"
 #include "game/ui/selection/BackToCarSelectionUI.h"
 #include "game/ui/selection/LevelButtonUI.h"
 #include "game/ui/selection/LevelMenuLoader.h"
@@ -99,9 +103,28 @@ private:
         engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = Find<CarController>();
         co_await Seconds(2);
         save("4a_level_1_driving.png");
+        co_await BuyABooster();
         co_await engine::Wait::Until([] { return Find<LevelResultPanel>() != nullptr; });
         co_await Seconds(2.5f);
-        save("4b_level_1_result.png");
+        save("4d_level_1_result.png");
+    }
+
+    // The fuel booster from the heads-up display's booster button, once: it cannot be bought again this rally.
+    engine::Routine BuyABooster() {
+        Find<BoosterMainUI>()->OpenBoosterPopUp();
+        co_await engine::Wait::RealSeconds(1);
+        save("4b_booster_pop_up.png");
+        BoosterButtonUI* fuel = nullptr;
+        for (BoosterButtonUI* b : engine::Engine::Current().FindObjectsOfType<BoosterButtonUI>())
+            if (b->boosterInfo.boosterType == BoosterType::Fuel) fuel = b;
+        const int coins = InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Coin);
+        fuel->UseBooster();
+        co_await Seconds(0.5f);
+        Expect(InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Coin) == coins - fuel->boosterInfo.price,
+               "the fuel booster is paid");
+        Expect(GameManager::Instance()->IsBoosterUsed(fuel->boosterInfo) && Find<BoosterPopUp>() == nullptr,
+               "the booster is used once and its pop-up closed");
+        save("4c_booster_used.png");
     }
 
     // The map pages; Mars is bought with the coins a few rewarded videos would have paid.

@@ -18,6 +18,7 @@
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
+#include "game/ui/boosters/BoosterMainUI.h"
 #include "game/ui/boosters/BoosterPopUp.h"
 #include "game/ui/boosters/LowFuelUI.h"
 #include "game/ui/boosters/MagnetUI.h"
@@ -67,6 +68,7 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<BoosterButtonUI>("BoosterButtonUI");
     engine::ComponentTypes::Register<MagnetUI>("MagnetUI");
     engine::ComponentTypes::Register<LowFuelUI>("LowFuelUI");
+    engine::ComponentTypes::Register<BoosterMainUI>("BoosterMainUI");
 }
 
 }  // namespace velmora
