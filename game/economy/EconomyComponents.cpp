@@ -3,12 +3,17 @@
 #include "engine/assets/ComponentTypes.h"
 #include "game/economy/AchievementManager.h"
 #include "game/economy/DailyBonusManager.h"
+#include "game/economy/FreeShopPopUp.h"
+#include "game/economy/ShopButtons.h"
 
 namespace velmora {
 
 void RegisterEconomyComponents() {
     engine::ComponentTypes::Register<AchievementManager>("AchievementManager");
     engine::ComponentTypes::Register<DailyBonusManager>("DailyBonusManager");
+    engine::ComponentTypes::Register<FreeShopPopUp>("FreeShopPopUp");
+    engine::ComponentTypes::Register<ShopMainUI>("ShopMainUI");
+    engine::ComponentTypes::Register<CoinUI>("CoinUI");
 }
 
 }  // namespace velmora

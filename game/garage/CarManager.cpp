@@ -1,5 +1,5 @@
 #include "game/garage/CarManager.h"
-#include "game/garage/FreeShop.h"
+#include "game/economy/FreeShop.h"
 
 #include "engine/json/Record.h"
 #include "engine/prefs/SecurePrefs.h"

@@ -13,7 +13,7 @@
 #include "game/garage/ButtonBinding.h"
 #include "game/garage/CharacterManager.h"
 #include "game/garage/CharacterSelectionPanelUI.h"
-#include "game/garage/FreeShop.h"
+#include "game/economy/FreeShop.h"
 #include "game/garage/RagdollController.h"
 #include "game/core/logging/VelmoraLogConstants.h"
 

@@ -12,7 +12,7 @@
 #include "game/garage/CharacterCustomizationMainUI.h"
 #include "game/garage/CharacterManager.h"
 #include "game/garage/CharacterPartUI.h"
-#include "game/garage/FreeShop.h"
+#include "game/economy/FreeShop.h"
 #include "game/garage/RagdollGenerator.h"
 #include "game/core/logging/VelmoraLogConstants.h"
 

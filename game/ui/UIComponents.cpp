@@ -17,6 +17,20 @@
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
+#include "game/ui/boosters/BoosterButtonUI.h"
+#include "game/ui/boosters/BoosterMainUI.h"
+#include "game/ui/boosters/BoosterPopUp.h"
+#include "game/ui/boosters/LowFuelUI.h"
+#include "game/ui/boosters/MagnetUI.h"
+#include "game/ui/selection/BackToCarSelectionUI.h"
+#include "game/ui/selection/LevelButtonUI.h"
+#include "game/ui/selection/LevelMenuLoader.h"
+#include "game/ui/selection/MapButtonUI.h"
+#include "game/ui/selection/MapSelectionController.h"
+#include "game/ui/selection/RoadMapProfileUI.h"
+#include "game/ui/selection/RoadMapSlotUI.h"
+#include "game/ui/selection/SelectGameModePopUp.h"
+#include "game/ui/selection/SelectionPanels.h"
 
 namespace velmora {
 
@@ -41,6 +55,20 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
     engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
+    engine::ComponentTypes::Register<MapButtonUI>("MapButtonUI");
+    engine::ComponentTypes::Register<MapSelectionController>("MapSelectionController");
+    engine::ComponentTypes::Register<LevelButtonUI>("LevelButtonUI");
+    engine::ComponentTypes::Register<RoadMapSlotUI>("RoadMapSlotUI");
+    engine::ComponentTypes::Register<RoadMapProfileUI>("RoadMapProfileUI");
+    engine::ComponentTypes::Register<LevelMenuLoader>("LevelMenuLoader");
+    engine::ComponentTypes::Register<BackToCarSelectionUI>("BackToCarSelectionUI");
+    engine::ComponentTypes::Register<SelectGameModePopUp>("SelectGameModePopUp");
+    engine::ComponentTypes::Register<SelectionPanels>("SelectionPanels");
+    engine::ComponentTypes::Register<BoosterPopUp>("BoosterPopUp");
+    engine::ComponentTypes::Register<BoosterButtonUI>("BoosterButtonUI");
+    engine::ComponentTypes::Register<MagnetUI>("MagnetUI");
+    engine::ComponentTypes::Register<LowFuelUI>("LowFuelUI");
+    engine::ComponentTypes::Register<BoosterMainUI>("BoosterMainUI");
 }
 
 }  // namespace velmora

@@ -193,6 +193,9 @@ async function run() {
 
     const coinsBefore = await coins(page);
     await tap(page, 'PlayButton');
+    await waitFor('the game-mode pop-up', () => probe(page, 'velmora_ui_rect', 'LevelsButton'), 5);
+    await sleep(600);
+    await tap(page, 'LevelsButton');
     await waitForScene(page, 'MapSelection', 10);
     await sleep(400);
     await tap(page, 'PlayButton');

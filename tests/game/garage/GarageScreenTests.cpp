@@ -11,6 +11,7 @@
 #include "game/garage/CarPriceUI.h"
 #include "game/garage/CarUnlockController.h"
 #include "game/garage/UnlockCarPopUp.h"
+#include "game/ui/selection/SelectGameModePopUp.h"
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
 #include "tests/game/garage/GarageSceneTest.h"
@@ -151,6 +152,10 @@ TEST_F(GarageScreenTest, PaintingTheCarAndDrivingStoresThatPaint) {
     ASSERT_TRUE(CarManager::Instance()->activeCarInfo.colorInfo.has_value());
     EXPECT_EQ(CarManager::Instance()->activeCarInfo.colorInfo->ColorType, ColorType::Blue);
     EXPECT_EQ(recorder->Count("CarColorSelected_1"), 1);
+    Step(3);
+    auto* modes = engine->FindObjectOfType<SelectGameModePopUp>();
+    ASSERT_NE(modes, nullptr) << "the game mode is asked first";
+    Click(modes->levelsButton.Get());
     Step(3);
     EXPECT_EQ(engine->ActiveSceneName(), "MapSelection");
 }

@@ -1,0 +1,200 @@
+// selection_pictures: plays the way from the garage to a level and back headless by a fixed script, and
+// saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer (a
+// fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages and a map bought.
+//   build/release/app/selection_pictures OUTPUT_DIR
+#include "engine/app/Application.h"
+#include "engine/app/DisplayHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PageScroller.h"
+#include "game/core/GameManager.h"
+#include "game/core/data/LevelData.h"
+#include "game/dev/Autoplayer.h"
+#include "game/economy/FreeShopPopUp.h"
+#include "game/economy/InventoryManager.h"
+#include "game/garage/CarSelectionController.h"
+#include "game/level/GameTargetController.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelResultPanel.h"
+#include "game/startup/GameSetup.h"
+#include "game/ui/boosters/BoosterButtonUI.h"
+#include "game/ui/boosters/BoosterMainUI.h"
+#include "game/ui/boosters/BoosterPopUp.h"
+#include "game/ui/selection/BackToCarSelectionUI.h"
+#include "game/ui/selection/LevelButtonUI.h"
+#include "game/ui/selection/LevelMenuLoader.h"
+#include "game/ui/selection/MapButtonUI.h"
+#include "game/ui/selection/MapSelectionController.h"
+#include "game/ui/selection/SelectGameModePopUp.h"
+#include "game/ui/selection/SelectionPanels.h"
+#include "game/vehicle/CarController.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+namespace fs = std::filesystem;
+
+template <class T> T* Find() { return engine::Engine::Current().FindObjectOfType<T>(); }
+
+LevelButtonUI* LevelButton(int level) {
+    for (LevelButtonUI* button : engine::Engine::Current().FindObjectsOfType<LevelButtonUI>())
+        if (button->levelId == level) return button;
+    return nullptr;
+}
+
+class SelectionScript : public engine::Component {
+public:
+    std::function<void(const std::string&)> save;
+    bool ok = true;
+
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    static engine::Routine Seconds(float s) { co_await engine::Wait::Seconds(s); }
+
+    void Expect(bool condition, const char* what) {
+        fmt::print("{} {}\n", condition ? "ok" : "FAILED", what);
+        ok = ok && condition;
+    }
+
+    // The garage's play button, then one of the pop-up's two modes.
+    engine::Routine ChooseMode(bool levels, const char* garagePicture, const char* picture) {
+        co_await engine::Wait::Until([] { return Find<CarSelectionController>() && Find<CarSelectionController>()->isReady; });
+        co_await Seconds(1);
+        save(garagePicture);
+        Find<CarSelectionController>()->playButton->onClick.Invoke();
+        co_await engine::Wait::Until([] { return Find<SelectGameModePopUp>() != nullptr; });
+        co_await Seconds(0.8f);
+        if (picture) save(picture);
+        SelectGameModePopUp* popUp = Find<SelectGameModePopUp>();
+        (levels ? popUp->levelsButton : popUp->endlessButton)->onClick.Invoke();
+        co_await engine::Wait::Until([] { return Find<SelectionPanels>() != nullptr; });
+        co_await Seconds(1.5f);
+    }
+
+    engine::Routine Run() {
+        co_await ChooseMode(true, "1_garage.png", "2_game_mode.png");
+        save("3_road_map.png");
+        Expect(LevelButton(1) && LevelButton(1)->currentState == LevelButtonState::Current, "level 1 is the current level");
+        Find<LevelMenuLoader>()->startButton->onClick.Invoke();
+        co_await DriveToTheResult();
+        Find<LevelResultPanel>()->menuButton->onClick.Invoke();
+        co_await ChooseMode(true, "5a_garage_after_the_level.png", nullptr);
+        save("5b_road_map_level_2_open.png");
+        const int stars = LevelManager::Instance()->GetLevelScoreData(1).starCount;
+        Expect(stars > 0, "level 1 was won with stars");
+        Expect(LevelButton(1)->currentState == LevelButtonState::Passed, "level 1 shows as passed");
+        Expect(LevelButton(2)->currentState == LevelButtonState::Current, "level 2 is open");
+        co_await BuyAMap();
+        engine::Engine::Current().Quit();
+    }
+
+    engine::Routine DriveToTheResult() {
+        co_await engine::Wait::Until([] { return Find<CarController>() && Find<CarController>()->IsPrepared(); });
+        engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = Find<CarController>();
+        co_await Seconds(2);
+        save("4a_level_1_driving.png");
+        co_await BuyABooster();
+        co_await engine::Wait::Until([] { return Find<LevelResultPanel>() != nullptr; });
+        co_await Seconds(2.5f);
+        save("4d_level_1_result.png");
+    }
+
+    // The fuel booster from the heads-up display's booster button, once: it cannot be bought again this rally.
+    engine::Routine BuyABooster() {
+        Find<BoosterMainUI>()->OpenBoosterPopUp();
+        co_await engine::Wait::RealSeconds(1);
+        save("4b_booster_pop_up.png");
+        BoosterButtonUI* fuel = nullptr;
+        for (BoosterButtonUI* b : engine::Engine::Current().FindObjectsOfType<BoosterButtonUI>())
+            if (b->boosterInfo.boosterType == BoosterType::Fuel) fuel = b;
+        const int coins = InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Coin);
+        fuel->UseBooster();
+        co_await Seconds(0.5f);
+        Expect(InventoryManager::Instance()->GetInventoryItem(InventoryItemType::Coin) == coins - fuel->boosterInfo.price,
+               "the fuel booster is paid");
+        Expect(GameManager::Instance()->IsBoosterUsed(fuel->boosterInfo) && Find<BoosterPopUp>() == nullptr,
+               "the booster is used once and its pop-up closed");
+        save("4c_booster_used.png");
+    }
+
+    // The map pages; Mars is bought with the coins a few rewarded videos would have paid.
+    engine::Routine BuyAMap() {
+        Find<BackToCarSelectionUI>()->BackButtonClicked();
+        co_await ChooseMode(false, "6_garage_again.png", nullptr);
+        save("7_map_pages.png");
+        MapSelectionController* maps = Find<MapSelectionController>();
+        MapButtonUI* mars = nullptr;
+        for (size_t i = 0; i < maps->buttonList.size(); ++i)
+            if (maps->buttonList[i] && maps->buttonList[i]->mapType == MapType::Mars) {
+                maps->scrollSnap->GoToPage(static_cast<int>(i));
+                mars = maps->buttonList[i].Get();
+            }
+        co_await Seconds(1.5f);
+        save("8_mars_locked.png");
+        mars->MapSelected();  // too few coins: the free shop
+        co_await Seconds(1);
+        save("8b_free_shop.png");
+        Expect(Find<FreeShopPopUp>() != nullptr, "too few coins for Mars open the free shop");
+        if (FreeShopPopUp* shop = Find<FreeShopPopUp>()) shop->CloseButtonClicked();
+        co_await Seconds(0.5f);
+        InventoryManager* inventory = InventoryManager::Instance();
+        const int short_ = mars->mapInfo.price - inventory->GetInventoryItem(InventoryItemType::Coin);
+        if (short_ > 0) inventory->IncreaseInventoryItem(InventoryItemType::Coin, short_);
+        mars->MapSelected();
+        co_await Seconds(1.5f);
+        save("9_mars_bought.png");
+        Expect(!mars->isLocked, "Mars is bought");
+        Expect(inventory->GetInventoryItem(InventoryItemType::Coin) == 0, "buying with exactly its price leaves 0 coins");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
+    fs::create_directories(out);
+    fs::path data = fs::temp_directory_path() / "velmora_selection_pictures";
+    fs::remove_all(data);
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.resourceDir = VELMORA_RESOURCE_DIR;
+    options.dataDir = data;
+    options.seed = 7;
+    options.frames = 60 * 300;
+    RegisterAllComponentTypes();
+    engine::Application app(options);
+    PrepareGame(app);
+    engine::DisplayOptions display;
+    display.headless = true;
+    display.width = app.config().width / 2;  // as the game's own headless runs: half the phone size
+    display.height = app.config().height / 2;
+    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
+    if (!host) return engine::Log::Error("selection_pictures: no off-screen display could be made"), 1;
+    engine::GameObject* holder = engine::GameObject::Create("SelectionScript");
+    engine::DontDestroyOnLoad(holder);
+    SelectionScript* script = holder->AddComponent<SelectionScript>();
+    script->save = [&](const std::string& file) {
+        // a headless run draws nothing by itself: this frame is drawn for the picture alone
+        auto& render = engine::Engine::Current().GetOrAddModule<engine::RenderModule>();
+        render.DrawOnlyWhen({});
+        render.Render();
+        render.DrawOnlyWhen([] { return false; });
+        bool saved = host->SaveScreenshot(out / file);
+        fmt::print("{} {}\n", saved ? "saved" : "could not save", (out / file).string());
+    };
+    engine::Ref<SelectionScript> ref(script);
+    app.Run(*host);
+    const bool passed = ref && ref->ok;
+    fs::remove_all(data);
+    return passed ? 0 : 1;
+}
