@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
+#include <vector>
+
 namespace velmora {
 
 enum class LevelFailReason : int;
@@ -31,6 +33,18 @@ template <class I> engine::Component* FindComponentImplementing() {
                 found = component.get();
                 return false;
             }
+        return true;
+    });
+    return found;
+}
+
+// Every active and enabled component of the loaded scenes that implements I.
+template <class I> std::vector<I*> FindAllImplementing() {
+    std::vector<I*> found;
+    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && component->isActiveAndEnabled())
+                found.push_back(wanted);
         return true;
     });
     return found;

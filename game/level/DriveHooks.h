@@ -1,26 +1,10 @@
 #pragma once
 // What the drive set-up and restart need of the endless mode's generators, which live on the floor above:
 // each generator implements the interface of its kind, and StartRally finds them in the scene by it.
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-
-#include <vector>
+#include "game/drawing/DrawLimitCollaborators.h"
+#include "game/vehicle/ReviveHooks.h"
 
 namespace velmora {
-
-struct RockSettings {
-    float frequency = 0;  // seconds between two rocks
-    int minRockCount = 0, maxRockCount = 0;
-    float rockSize = 1;
-};
-
-class IRockGenerator {
-public:
-    virtual ~IRockGenerator() = default;
-    virtual RockSettings GetRockSettings() const = 0;
-    virtual void SetRockSettings(const RockSettings& settings) = 0;
-    virtual void DestroyAllRocks() = 0;
-};
 
 class IBrickGenerator {
 public:
@@ -39,17 +23,5 @@ public:
     virtual ~ITerrainRestart() = default;
     virtual void RestartTerrain() = 0;
 };
-
-// Every active and enabled component of the loaded scenes that implements I.
-template <class I> std::vector<I*> FindAllImplementing() {
-    std::vector<I*> found;
-    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& object) {
-        for (const auto& component : object.Components())
-            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && component->isActiveAndEnabled())
-                found.push_back(wanted);
-        return true;
-    });
-    return found;
-}
 
 }  // namespace velmora
