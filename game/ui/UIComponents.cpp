@@ -13,6 +13,7 @@
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/results/GameOverPopUp.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/LevelFailedPopUp.h"
@@ -46,6 +47,7 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
     engine::ComponentTypes::Register<WatchAndContinuePopUp>("WatchAndContinuePopUp");
     engine::ComponentTypes::Register<ResumeRibbonUI>("ResumeRibbonUI");
+    engine::ComponentTypes::Register<GameOverPopUp>("GameOverPopUp");
     engine::ComponentTypes::Register<LevelCompletePopUp>("LevelCompletePopUp");
     engine::ComponentTypes::Register<LevelFailedPopUp>("LevelFailedPopUp");
     engine::ComponentTypes::Register<LevelCompleteStarUI>("LevelCompleteStarUI");

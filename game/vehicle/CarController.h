@@ -145,7 +145,7 @@ private:
     engine::Vector3 FindRevivePosition() const;
     void FinishRevive();
     void RunResumeCountdown(std::function<void()> onFinished);
-    void ReportEndlessResult();
+    void ReportEndlessResult(bool highScore);
 
     bool isPrepared = false;
 };

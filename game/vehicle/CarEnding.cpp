@@ -1,6 +1,7 @@
 // The end of a drive: the empty tank, the continue offer, the game over of an endless run and of a level.
 #include "game/vehicle/CarController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/SecurePrefs.h"
@@ -98,13 +99,21 @@ void CarController::GameOver(bool isFuelFinished) {
     if (GameManager::Instance()->selectedLevel)
         return GameOverForTargetType(isFuelFinished ? LevelFailReason::Fuel : LevelFailReason::Crash, int(GetDistance()),
                                      false);
+    bool highScore = GetDistance() > BestDistance();  // before the run's distance is kept
     GameOverGeneric();
-    ReportEndlessResult();
+    ReportEndlessResult(highScore);
     LowerMusic();
 }
 
-// The endless result pop-up and the achievements take the coins and the distance here once they exist.
-void CarController::ReportEndlessResult() {
+// The results pop-up is hidden in the scene between runs, so it is looked for among inactive objects too.
+void CarController::ReportEndlessResult(bool highScore) {
+    IEndlessResultPopUp* results = nullptr;
+    engine::Engine::Current().VisitAll(true, [&](const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            if ((results = dynamic_cast<IEndlessResultPopUp*>(component.get()))) return false;
+        return true;
+    });
+    if (results) results->SetGameResults(coinCounter, int(GetDistance()), highScore);
     GameManager* game = GameManager::Instance();
     if (TotalPlayCount() >= game->firebaseSettings.AdInfo.AdShowMinValue) game->TryShowInterstitialAd();
 }

@@ -3,11 +3,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/data/LevelData.h"
-#include "game/core/data/ScoreData.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/level/LevelManager.h"
 
 namespace velmora {
 namespace {
@@ -19,10 +18,7 @@ template <class T> std::shared_ptr<T> Record() {
 }  // namespace
 
 int RatePrompt::TotalPlayCount() {
-    int total = 0;
-    if (auto score = Record<ScoreData>()) total += score->GetTotalPlayCount();
-    if (auto levels = Record<LevelData>()) total += levels->GetTotalPlayCount();
-    return total;
+    return LevelManager::IsManagerActive() ? LevelManager::Instance()->GetTotalPlayCount() : 0;
 }
 
 bool RatePrompt::CheckRateUsPeriod(bool isHighScore) {

@@ -6,6 +6,7 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/ui/results/GameOverPopUp.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/LevelFailedPopUp.h"
@@ -126,6 +127,23 @@ TEST_F(ResultsTest, TheEndlessInvitationOpensOnTheFirstWinOfItsLevelOnly) {
     Step(2);
     EXPECT_EQ(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "a second win does not invite again";
     EXPECT_GE(invitations(), before);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+TEST(GameOverMotivationTest, TheTextFollowsTheHighestThresholdReached) {
+    using velmora::GameOverPopUp;
+    const std::pair<int, const char*> cases[] = {
+        {0, "ui.popup.gameover.motivation.level1"},   {199, "ui.popup.gameover.motivation.level1"},
+        {200, "ui.popup.gameover.motivation.level2"}, {499, "ui.popup.gameover.motivation.level2"},
+        {850, "ui.popup.gameover.motivation.level4"}, {1249, "ui.popup.gameover.motivation.level4"},
+        {1250, "ui.popup.gameover.motivation.level5"}, {5000, "ui.popup.gameover.motivation.level5"},
+    };
+    for (auto [distance, key] : cases) EXPECT_STREQ(GameOverPopUp::MotivationKey(distance), key) << distance;
 }
 
 }  // namespace
