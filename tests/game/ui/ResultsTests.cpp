@@ -2,6 +2,8 @@
 // the reveal that shows every line and button, and the endless invitation on the first win only.
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ScoreAnimatorUI.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
@@ -127,6 +129,23 @@ TEST_F(ResultsTest, TheEndlessInvitationOpensOnTheFirstWinOfItsLevelOnly) {
     Step(2);
     EXPECT_EQ(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "a second win does not invite again";
     EXPECT_GE(invitations(), before);
+}
+
+// The endless results stay hidden in the game scene; the car's game over fills and shows them.
+TEST_F(ResultsTest, TheEndlessGameOverShowsTheDistanceAndPaysTheBonus) {
+    GameManager::Instance()->firebaseSettings.ScoreBonusFactor = 0.5f;
+    OpenLevel(Level(1, {}));
+    auto* results = engine->FindObjectOfType<GameOverPopUp>(true);
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->gameObject()->activeSelf()) << "hidden during the run";
+    int before = Coins();
+    results->SetGameResults(7, 251, true);
+    EXPECT_TRUE(results->gameObject()->activeSelf());
+    EXPECT_EQ(results->scoreBonus, 125) << "0.5 x 251, truncated";
+    EXPECT_EQ(Coins() - before, 125);
+    StepSeconds(2);
+    EXPECT_EQ(results->maxDistanceText->GetComponent<engine::Text>()->text, "251 m");
+    EXPECT_EQ(results->motivationLabel->localizationKey, "ui.popup.gameover.motivation.level2");
 }
 
 }  // namespace
