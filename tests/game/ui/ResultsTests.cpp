@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/localization/LocalizedUI.h"
@@ -82,6 +83,9 @@ TEST_F(ResultsTest, TheRevealShowsEveryLineAndButtonAndTheEarnedStars) {
     ASSERT_EQ(stars->starList.size(), 3u);
     EXPECT_TRUE(stars->starList[1]->activeSelf());
     EXPECT_FALSE(stars->starList[2]->activeSelf()) << "two stars of three";
+    ASSERT_NE(popUp->rewardedVideoButton.Get(), nullptr);
+    EXPECT_EQ(popUp->rewardedVideoButton->coin, popUp->coinCollected + popUp->scoreBonus) << "the video pays the result again";
+    EXPECT_EQ(popUp->rewardedVideoButton->rewardLabel->text, "+" + std::to_string(popUp->coinCollected + popUp->scoreBonus));
     popUp->ReleasePopUp();
     EXPECT_FALSE(popUp->title->activeSelf()) << "going back to the pool hides it for the next reveal";
     EXPECT_FALSE(popUp->nextButton->activeSelf());
