@@ -18,7 +18,7 @@
 #include "game/garage/CarSelectionController.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelResultPanel.h"
+#include "game/ui/results/LevelResultPopUpBase.h"
 #include "game/startup/GameSetup.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
 #include "game/ui/boosters/BoosterMainUI.h"
@@ -87,7 +87,7 @@ private:
         Expect(LevelButton(1) && LevelButton(1)->currentState == LevelButtonState::Current, "level 1 is the current level");
         Find<LevelMenuLoader>()->startButton->onClick.Invoke();
         co_await DriveToTheResult();
-        Find<LevelResultPanel>()->menuButton->onClick.Invoke();
+        Find<LevelResultPopUpBase>()->BackToMenuButonClicked();
         co_await ChooseMode(true, "5a_garage_after_the_level.png", nullptr);
         save("5b_road_map_level_2_open.png");
         const int stars = LevelManager::Instance()->GetLevelScoreData(1).starCount;
@@ -104,7 +104,7 @@ private:
         co_await Seconds(2);
         save("4a_level_1_driving.png");
         co_await BuyABooster();
-        co_await engine::Wait::Until([] { return Find<LevelResultPanel>() != nullptr; });
+        co_await engine::Wait::Until([] { return Find<LevelResultPopUpBase>() != nullptr; });
         co_await Seconds(2.5f);
         save("4d_level_1_result.png");
     }

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
+#include <vector>
+
 namespace velmora {
 
 enum class LevelFailReason : int;
@@ -31,6 +33,19 @@ template <class I> engine::Component* FindComponentImplementing() {
                 found = component.get();
                 return false;
             }
+        return true;
+    });
+    return found;
+}
+
+// Every active and enabled component of the loaded scenes that implements I (with includeInactive, also
+// those switched off: a hidden countdown is still reset, a hidden pop-up still filled).
+template <class I> std::vector<I*> FindAllImplementing(bool includeInactive = false) {
+    std::vector<I*> found;
+    engine::Engine::Current().VisitAll(includeInactive, [&](const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && (includeInactive || component->isActiveAndEnabled()))
+                found.push_back(wanted);
         return true;
     });
     return found;

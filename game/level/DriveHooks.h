@@ -1,9 +1,9 @@
 #pragma once
 // What the drive set-up and restart need of the endless mode's generators, which live on the floor above:
 // each generator implements the interface of its kind, and StartRally finds them in the scene by it.
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "game/drawing/DrawLimitCollaborators.h"
 #include "game/vehicle/EndlessRunParts.h"
+#include "game/vehicle/ReviveHooks.h"
 
 #include <vector>
 
@@ -46,18 +46,5 @@ public:
     virtual ~ITerrainRestart() = default;
     virtual void RestartTerrain() = 0;
 };
-
-// Every active and enabled component of the loaded scenes that implements I (with includeInactive, also
-// those switched off: a hidden countdown is still reset).
-template <class I> std::vector<I*> FindAllImplementing(bool includeInactive = false) {
-    std::vector<I*> found;
-    engine::Engine::Current().VisitAll(includeInactive, [&](const engine::GameObject& object) {
-        for (const auto& component : object.Components())
-            if (auto* wanted = dynamic_cast<I*>(component.get()); wanted && (includeInactive || component->isActiveAndEnabled()))
-                found.push_back(wanted);
-        return true;
-    });
-    return found;
-}
 
 }  // namespace velmora

@@ -10,7 +10,6 @@
 #include "game/level/LevelGround.h"
 #include "game/level/LevelItems.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelResultPanel.h"
 #include "game/level/LevelStarController.h"
 #include "game/level/LoopGate.h"
 #include "game/level/LevelStarPanelController.h"
@@ -57,7 +56,6 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<VisibilityUI>("VisibilityUI");
     ComponentTypes::Register<VisibilityChecker>("VisibilityChecker");
     ComponentTypes::Register<InventoryItemController>("InventoryItemController");
-    ComponentTypes::Register<LevelResultPanel>("LevelResultPanel");
 }
 
 }  // namespace velmora

@@ -173,8 +173,10 @@ void StartRally::ResetPickups() const {
         if (item->GetComponent<engine::PoolMember>()) engine::Pools::Get().Despawn(item->gameObject());
 }
 
-// What the ready-set-go ribbon does at its end; until it exists, driving resumes at once.
+// The ready-set-go ribbon holds the car a moment and then lets it go; a scene without one resumes at once.
 void StartRally::ResumeDriving() {
+    if (auto* ribbon = dynamic_cast<IResumeRibbon*>(FindComponentImplementing<IResumeRibbon>()))
+        return ribbon->RestartResumeRibbon({});
     if (LineDrawController* lines = Lines()) {
         lines->isEnabled = true;
         lines->isDrawLimitReached = false;

@@ -60,6 +60,8 @@ public:
     void ShowInterstitialAd(std::function<void()> callback = {});
     void ShowRewardedVideoAd(std::function<void(bool)> callback = {});
     bool IsRewardedVideoAvailable() const { return rewardedAd && rewardedAd->CanShowAd(); }
+    // A shown video still owes its answer (neither rewarded nor closed yet).
+    bool IsRewardedVideoPending() const { return bool(rewardedVideoCallback); }
     void ShowBannerAd() {}
     void HideBannerAd() {}
     void DestroyBannerAd() {}

@@ -1,5 +1,6 @@
 #include "game/ui/PausePopUp.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Button.h"
@@ -7,8 +8,16 @@
 #include "game/core/logging/LogManager.h"
 #include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/drawing/LineDrawController.h"
 
 namespace velmora {
+namespace {
+
+void EnableDrawing(bool enable) {
+    if (auto* draw = engine::Engine::Current().FindObjectOfType<LineDrawController>()) draw->isEnabled = enable;
+}
+
+}  // namespace
 
 void PausePopUp::Fields(engine::FieldTable<PausePopUp>& t) {
     t.Inherit<PopUpBase>()
@@ -18,7 +27,10 @@ void PausePopUp::Fields(engine::FieldTable<PausePopUp>& t) {
 
 void PausePopUp::Init() {
     PopUpBase::Init();
-    if (!isPoolable) engine::Time::SetTimeScale(0);  // shown fresh, not through ResetPopUp
+    if (!isPoolable) {  // shown fresh, not through ResetPopUp
+        engine::Time::SetTimeScale(0);
+        EnableDrawing(false);
+    }
     engine::Ref<PausePopUp> self(this);
     SetCallBackForButton(resumeButton.Get(), [self] {
         if (self) self->ResumeGame();
@@ -31,11 +43,13 @@ void PausePopUp::Init() {
 void PausePopUp::ResetPopUp() {
     PopUpBase::ResetPopUp();
     engine::Time::SetTimeScale(0);
+    EnableDrawing(false);
 }
 
 void PausePopUp::ResumeGame() {
     LogManager::LogCustom(VelmoraLogConstants::EVENT_PAUSE_POPUP_RESUME);
     ClosePopUp();
+    EnableDrawing(true);
     engine::Time::SetTimeScale(1);
 }
 

@@ -46,6 +46,8 @@ void RewardedVideoButtonUI::RefreshUI(int coinToDouble) {
     if (disabled || usedForGood) return;
     StopRoutine(checkRoutine);
     coin = coinToDouble;
+    if (engine::Text* label = rewardLabel.Get())  // what watching adds: the run's coins again, or free coins
+        label->text = "+" + std::to_string(coin > 0 ? coin : VideoAdReward());
     checkRoutine = StartRoutine(CheckAvailability());
 }
 

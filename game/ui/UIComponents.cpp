@@ -6,16 +6,22 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/PausePopUp.h"
 #include "game/ui/QuitPopUp.h"
+#include "game/ui/ResumeRibbonUI.h"
 #include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/SceneButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/SpecialOfferShareAndUnlockButtonUI.h"
 #include "game/ui/TweenScale.h"
+#include "game/ui/results/GameOverPopUp.h"
+#include "game/ui/results/LevelCompletePopUp.h"
+#include "game/ui/results/LevelCompleteStarUI.h"
+#include "game/ui/results/LevelFailedPopUp.h"
 #include "game/ui/targets/GameTargetBaseUI.h"
 #include "game/ui/targets/GameTargetUI.h"
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
+#include "game/ui/WatchAndContinuePopUp.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
 #include "game/ui/boosters/BoosterMainUI.h"
@@ -53,6 +59,12 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<TutorialHandUI>("TutorialHandUI");
     engine::ComponentTypes::Register<TutorialLineUI>("TutorialLineUI");
     engine::ComponentTypes::Register<WatchAndEarnCoinsPopUp>("WatchAndEarnCoinsPopUp");
+    engine::ComponentTypes::Register<WatchAndContinuePopUp>("WatchAndContinuePopUp");
+    engine::ComponentTypes::Register<ResumeRibbonUI>("ResumeRibbonUI");
+    engine::ComponentTypes::Register<GameOverPopUp>("GameOverPopUp");
+    engine::ComponentTypes::Register<LevelCompletePopUp>("LevelCompletePopUp");
+    engine::ComponentTypes::Register<LevelFailedPopUp>("LevelFailedPopUp");
+    engine::ComponentTypes::Register<LevelCompleteStarUI>("LevelCompleteStarUI");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");
     engine::ComponentTypes::Register<SpecialOfferShareAndUnlockButtonUI>("SpecialOfferShareAndUnlockButtonUI");
     engine::ComponentTypes::Register<MapButtonUI>("MapButtonUI");

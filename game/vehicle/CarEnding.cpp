@@ -120,6 +120,11 @@ void CarController::GameOver(bool isFuelFinished) {
 
 // The game-over pop-up and the achievements take the run's result through IEndlessRunListener.
 void CarController::ReportEndlessResult(float oldBest) {
+    // The results pop-up is hidden in the scene between runs, so it is looked for among inactive objects too.
+    for (IEndlessResultPopUp* results : FindAllImplementing<IEndlessResultPopUp>(true)) {
+        results->SetGameResults(coinCounter, int(ScoreDistance()), ScoreDistance() > oldBest);
+        break;
+    }
     GameManager* game = GameManager::Instance();
     if (TotalPlayCount() >= game->firebaseSettings.AdInfo.AdShowMinValue) game->TryShowInterstitialAd();
     EndlessRunResult result;

@@ -18,6 +18,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
+#include "game/vehicle/ReviveHooks.h"
 
 #include <cmath>
 #include <limits>
@@ -66,8 +67,12 @@ void CarController::CloseTutorial() {
     ResumeCarPhysics(true);
 }
 
-// The ready-set-go ribbon holds the car for a moment when it exists; without it driving resumes at once.
-void CarController::RunResumeCountdown(std::function<void()> onFinished) { onFinished(); }
+// The ready-set-go ribbon holds the car for a moment when the scene has one; without it driving resumes at once.
+void CarController::RunResumeCountdown(std::function<void()> onFinished) {
+    if (auto* ribbon = dynamic_cast<IResumeRibbon*>(FindComponentImplementing<IResumeRibbon>()))
+        return ribbon->RestartResumeRibbon(std::move(onFinished));
+    onFinished();
+}
 
 // The nearest point, at or ahead of the car, of the edge lines of the revive points; else where it stands.
 engine::Vector3 CarController::FindRevivePosition() const {

@@ -21,6 +21,13 @@ public:
     virtual void SetLevelResult(const LevelResult& result) = 0;
 };
 
+// The endless run's results, an object of the game scene kept hidden between runs.
+class IEndlessResultPopUp {
+public:
+    virtual ~IEndlessResultPopUp() = default;
+    virtual void SetGameResults(int coin, int distance, bool highScore) = 0;
+};
+
 class ILevelTargets {
 public:
     virtual ~ILevelTargets() = default;

@@ -10,7 +10,7 @@
 #include "game/level/DriveHooks.h"
 #include "game/level/GameFinishController.h"
 #include "game/level/GameTargetWidget.h"
-#include "game/level/LevelResultPanel.h"
+#include "game/ui/results/LevelCompletePopUp.h"
 #include "game/level/LevelStarController.h"
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/TimeLimitController.h"
@@ -30,6 +30,12 @@ using T = GameTargetType;
 
 class LevelPlayTest : public LevelSceneTest {
 protected:
+    // The result pop-up of that kind while it is open (closed ones wait in the pool).
+    template <class P> static P* Shown() {
+        for (P* popUp : engine::Engine::Current().FindObjectsOfType<P>())
+            if (popUp->IsOpen()) return popUp;
+        return nullptr;
+    }
     void SetUp() override { StartLevelManagers(); }
 };
 
@@ -104,11 +110,11 @@ TEST_F(LevelPlayTest, ASuccessPlaysTwoRealSecondsInSlowMotionAndAFailureEndsAtOn
         if (success) {
             EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
             StepSeconds(1.9);
-            EXPECT_EQ(engine->FindObjectOfType<LevelResultPanel>(), nullptr) << "no pop-up before two real seconds";
+            EXPECT_EQ(Shown<LevelResultPopUpBase>(), nullptr) << "no pop-up before two real seconds";
         }
-        ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<LevelResultPanel>() != nullptr; }, success ? 0.3 : 0.1));
+        ASSERT_TRUE(StepUntil([&] { return Shown<LevelResultPopUpBase>() != nullptr; }, success ? 0.3 : 0.1));
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-        EXPECT_EQ(engine->FindObjectOfType<LevelResultPanel>()->result.isSucceed, success);
+        EXPECT_EQ(Targets()->lastResult->isSucceed, success);
         EXPECT_EQ(Targets()->lastResult->coins, success ? 3 : 0);
     }
 }
@@ -142,7 +148,7 @@ TEST_F(LevelPlayTest, StarsCountWithRisingSoundsAndLightThePanelInOrder) {
     Targets()->CheckResult();
     ASSERT_TRUE(WaitForResult());
     EXPECT_EQ(Targets()->lastResult->starCount, 3);
-    EXPECT_EQ(engine->FindObjectOfType<LevelResultPanel>()->result.starCount, 3);
+    EXPECT_EQ(engine->FindObjectOfType<LevelCompletePopUp>()->starCount, 3);
 }
 
 TEST_F(LevelPlayTest, ARestartCountsThePlayRefillsTheTankAndReArmsTheFinishAndTheStars) {
@@ -157,7 +163,7 @@ TEST_F(LevelPlayTest, ARestartCountsThePlayRefillsTheTankAndReArmsTheFinishAndTh
     Step();
     EXPECT_EQ(ScoreManager::Instance()->GetPlayCount(MapType::Earth), 2);
     EXPECT_EQ(Fuel(), Car()->carInfo.FuelCapacity);
-    EXPECT_TRUE(Car()->isActive);
+    EXPECT_TRUE(StepUntil([] { return Car()->isActive; }, 2.5)) << "after the ready-set-go ribbon";
     EXPECT_EQ(Targets()->StarCount(), 0);
     EXPECT_EQ(engine->FindObjectOfType<LevelStarPanelController>()->starCount, 0);
     for (LevelStarController* star : engine->FindObjectsOfType<LevelStarController>()) EXPECT_FALSE(star->isCollected);
@@ -182,21 +188,20 @@ TEST_F(LevelPlayTest, ARestartSeatsAFreshDriver) {
     EXPECT_NE(driver->ragdoll->id(), thrown) << "the limp driver of the last attempt is not the one who drives on";
 }
 
-TEST_F(LevelPlayTest, TheResultPanelOffersAnotherTryInPlaceAndTheNextLevelAfterASuccess) {
+TEST_F(LevelPlayTest, TheResultPopUpOffersAnotherTryInPlaceAndTheMapAfterASuccess) {
     OpenLevel(Level(1, {}));
     Targets()->CheckResult();
-    ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<LevelResultPanel>() != nullptr; }, 3));
-    engine->FindObjectOfType<LevelResultPanel>()->Restart();
+    ASSERT_TRUE(StepUntil([&] { return Shown<LevelCompletePopUp>() != nullptr; }, 3));
+    Shown<LevelCompletePopUp>()->RestartGame();
     Step(2);
-    EXPECT_TRUE(Car()->isActive) << "the same level again, in place";
-    EXPECT_EQ(engine->FindObjectOfType<LevelResultPanel>(), nullptr);
+    EXPECT_EQ(Shown<LevelCompletePopUp>(), nullptr);
+    EXPECT_TRUE(StepUntil([] { return Car()->isActive; }, 2.5)) << "the same level again, in place";
     EXPECT_EQ(GameManager::Instance()->selectedLevel->levelId, 1);
 
     Targets()->CheckResult();
-    ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<LevelResultPanel>() != nullptr; }, 3));
-    engine->FindObjectOfType<LevelResultPanel>()->NextLevel();
-    ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isActive; }, 3));
-    EXPECT_EQ(GameManager::Instance()->selectedLevel->levelId, 2) << "level 2 was unlocked by the win";
+    ASSERT_TRUE(StepUntil([&] { return Shown<LevelCompletePopUp>() != nullptr; }, 3));
+    Shown<LevelCompletePopUp>()->NextButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return engine->ActiveSceneName() == VelmoraConstants::SCENE_MAP_SELECTION; }, 3));
 }
 
 struct SegmentCase {
@@ -223,7 +228,8 @@ TEST_F(LevelPlayTest, AStrugglingPlayerGetsMoreHelpTheMoreAttemptsFailed) {
         StepUntil([] { return Car()->GetComponent<CarFuelController>() != nullptr; }, 1);
         Step(2);
         EXPECT_EQ(Rally()->difficultySegment, c.segment) << c.failures << " failures";
-        EXPECT_EQ(int(Targets()->timeLimitController->target + 0.99f), c.timeLimit) << c.failures << " failures";
+        // The limit runs from the set-up, so the ready-set-go ribbon has taken its 2.25 s already.
+        EXPECT_EQ(int(Targets()->timeLimitController->target + 0.99f), c.timeLimit - 2) << c.failures << " failures";
         EXPECT_EQ(int(Targets()->drawLimitController->target), c.drawLimit) << c.failures << " failures";
         EXPECT_EQ(Car()->GetComponent<CarFuelController>()->fuelConsumption, Car()->carInfo.FuelConsumption + c.fuelEasing)
             << "the first drive is eased too, " << c.failures << " failures";

@@ -48,7 +48,7 @@ TEST_F(TargetPanelTest, TheTimeRowStartsFullAndTurnsRedFromFiveSeconds) {
     OpenLevel(Level(3, {{T::TimeLimit, 20}}));
     auto* row = static_cast<GameTargetTimeLimitUI*>(Row(T::TimeLimit));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Text(T::TimeLimit), "20");
+    EXPECT_EQ(Text(T::TimeLimit), "18") << "the limit runs from the set-up, through the 2.25 s ready-set-go ribbon";
     engine::Color original = row->originalColor;
     StepUntil([&] { return Text(T::TimeLimit) == "6"; }, 15);
     EXPECT_EQ(row->targetText->color, original);
@@ -61,7 +61,7 @@ TEST_F(TargetPanelTest, TheTimeRowStartsFullAndTurnsRedFromFiveSeconds) {
 TEST_F(TargetPanelTest, HelpForAStrugglingPlayerShowsTheLongerLimit) {
     LevelManager::Instance()->GetLevelScoreData(4).playCount = 9;
     OpenLevel(Level(4, {{T::TimeLimit, 40}, {T::DrawLimit, 20}}));
-    EXPECT_EQ(Text(T::TimeLimit), "60");
+    EXPECT_EQ(Text(T::TimeLimit), "58") << "60, less the ready-set-go ribbon";
     EXPECT_EQ(Text(T::DrawLimit), "0 / 30");
 }
 
