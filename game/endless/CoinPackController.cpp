@@ -25,7 +25,7 @@ void CoinPackController::Start() {
 // A pack taken from its pool again has new ids, so the references to its own slots read as missing: its
 // children are its slots, in order.
 void CoinPackController::FindSlots() {
-    if (std::ranges::all_of(slotList, [](const engine::Ref<engine::GameObject>& slot) { return bool(slot); })) return;
+    if (std::all_of(slotList.begin(), slotList.end(), [](const engine::Ref<engine::GameObject>& slot) { return bool(slot); })) return;
     slotList.clear();
     for (int i = 0; i < transform().childCount(); ++i) slotList.emplace_back(transform().GetChild(i)->gameObject());
 }

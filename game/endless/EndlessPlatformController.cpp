@@ -57,7 +57,9 @@ void EndlessPlatformController::ResetPosition() {
     for (const auto& platform : platformList)
         if (VisibilityChecker* p = platform.Get())
             if (auto at = initialPositions.find(IdOf(*p)); at != initialPositions.end()) p->transform().SetPosition(at->second);
-    std::ranges::sort(platformList, {}, [](const engine::Ref<VisibilityChecker>& p) { return p ? IdOf(*p) : 0; });
+    std::sort(platformList.begin(), platformList.end(), [](const engine::Ref<VisibilityChecker>& a, const engine::Ref<VisibilityChecker>& b) {
+        return (a ? IdOf(*a) : 0) < (b ? IdOf(*b) : 0);
+    });
     checkCoroutine = StartRoutine(Check());
 }
 

@@ -89,7 +89,7 @@ void ObstacleGenerator::GenerateObstacle(int obstacleIndex) {
     float shift = obstacleIndex == 1 ? 0 : engine::Random::Range(-d.PositionY, d.PositionY);
     controller->SetParameters(d, shift, prevObstaclePos, obstacleIndex);
     controller->generator = this;
-    controller->isAnimated = obstacleIndex > 20 || std::ranges::count(animatedObstacleList, obstacleIndex) > 0;
+    controller->isAnimated = obstacleIndex > 20 || std::count(animatedObstacleList.begin(), animatedObstacleList.end(), obstacleIndex) > 0;
     controller->RefreshInfo();
     obstacleList.emplace_back(gate);
     lastObstacleIndex = obstacleIndex + 1;
@@ -99,7 +99,7 @@ void ObstacleGenerator::GenerateObstacle(int obstacleIndex) {
 }
 
 void ObstacleGenerator::GeneratePickups(int obstacleIndex, engine::Vector3 start, engine::Vector3 end) {
-    if (std::ranges::count(fuelList, obstacleIndex) > 0) {
+    if (std::count(fuelList.begin(), fuelList.end(), obstacleIndex) > 0) {
         engine::GameObject* pack = engine::Instantiate(VelmoraPrefabConstants::PREFAB_FUEL_GENERATOR);
         if (auto* fuel = pack ? pack->GetComponent<FuelGenerator>() : nullptr) fuel->GenerateFuelPack(start, end, kFuelPackValue);
     } else if (obstacleIndex % 2 == 0) {
