@@ -1,8 +1,7 @@
 // garage_pictures: plays the garage and a drive headless by a fixed script and saves pictures of them:
 // three cars in three paints (and a locked one), the driver's editor, and a crash with the driver thrown.
 //   build/release/app/garage_pictures OUTPUT_DIR
-#include "engine/app/Application.h"
-#include "engine/app/DisplayHost.h"
+#include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,9 +45,8 @@ struct Shot {
     const char* file;
 };
 
-class PictureScript : public engine::Component {
+class GarageScript : public PictureScript {
 public:
-    std::function<void(const std::string&)> save;
 
     void Start() override { StartRoutine(Run()); }
 
@@ -132,31 +130,7 @@ private:
 
 int main(int argc, char** argv) {
     fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
-    fs::create_directories(out);
-    fs::path data = fs::temp_directory_path() / "velmora_garage_pictures";
-    fs::remove_all(data);
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.resourceDir = VELMORA_RESOURCE_DIR;
-    options.dataDir = data;
-    options.seed = 7;
-    options.frames = 60 * 180;
-    RegisterAllComponentTypes();
-    engine::Application app(options);
-    PrepareGame(app);
-    engine::DisplayOptions display;
-    display.headless = true;
-    display.width = app.config().width / 2;  // as the game's own headless runs: half the phone size
-    display.height = app.config().height / 2;
-    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
-    if (!host) return engine::Log::Error("garage_pictures: no off-screen display could be made"), 1;
-    engine::GameObject* script = engine::GameObject::Create("PictureScript");
-    engine::DontDestroyOnLoad(script);
-    script->AddComponent<PictureScript>()->save = [&](const std::string& file) {
-        bool saved = host->SaveScreenshot(out / file);
-        fmt::print("{} {}\n", saved ? "saved" : "could not save", (out / file).string());
-    };
-    app.Run(*host);
-    fs::remove_all(data);
-    return 0;
+    return RunPictures(
+        "garage_pictures", out, 180, [](engine::GameObject& holder) { return holder.AddComponent<GarageScript>(); },
+        [](PictureScript*) { return 0; });
 }

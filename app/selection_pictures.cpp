@@ -2,8 +2,7 @@
 // saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer (a
 // fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages and a map bought.
 //   build/release/app/selection_pictures OUTPUT_DIR
-#include "engine/app/Application.h"
-#include "engine/app/DisplayHost.h"
+#include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,9 +50,8 @@ LevelButtonUI* LevelButton(int level) {
     return nullptr;
 }
 
-class SelectionScript : public engine::Component {
+class SelectionScript : public PictureScript {
 public:
-    std::function<void(const std::string&)> save;
     bool ok = true;
 
     void Start() override { StartRoutine(Run()); }
@@ -162,39 +160,7 @@ private:
 
 int main(int argc, char** argv) {
     fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
-    fs::create_directories(out);
-    fs::path data = fs::temp_directory_path() / "velmora_selection_pictures";
-    fs::remove_all(data);
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.resourceDir = VELMORA_RESOURCE_DIR;
-    options.dataDir = data;
-    options.seed = 7;
-    options.frames = 60 * 300;
-    RegisterAllComponentTypes();
-    engine::Application app(options);
-    PrepareGame(app);
-    engine::DisplayOptions display;
-    display.headless = true;
-    display.width = app.config().width / 2;  // as the game's own headless runs: half the phone size
-    display.height = app.config().height / 2;
-    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
-    if (!host) return engine::Log::Error("selection_pictures: no off-screen display could be made"), 1;
-    engine::GameObject* holder = engine::GameObject::Create("SelectionScript");
-    engine::DontDestroyOnLoad(holder);
-    SelectionScript* script = holder->AddComponent<SelectionScript>();
-    script->save = [&](const std::string& file) {
-        // a headless run draws nothing by itself: this frame is drawn for the picture alone
-        auto& render = engine::Engine::Current().GetOrAddModule<engine::RenderModule>();
-        render.DrawOnlyWhen({});
-        render.Render();
-        render.DrawOnlyWhen([] { return false; });
-        bool saved = host->SaveScreenshot(out / file);
-        fmt::print("{} {}\n", saved ? "saved" : "could not save", (out / file).string());
-    };
-    engine::Ref<SelectionScript> ref(script);
-    app.Run(*host);
-    const bool passed = ref && ref->ok;
-    fs::remove_all(data);
-    return passed ? 0 : 1;
+    return RunPictures(
+        "selection_pictures", out, 300, [](engine::GameObject& holder) { return holder.AddComponent<SelectionScript>(); },
+        [](PictureScript* script) { return script && static_cast<SelectionScript*>(script)->ok ? 0 : 1; });
 }

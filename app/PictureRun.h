@@ -1,0 +1,24 @@
+#pragma once
+// What the picture tools share: a seeded headless game in an off-screen display at half the phone size
+// (as the game's own headless runs), a script component that plays it, and pictures drawn and saved on
+// the script's word (a headless run draws nothing by itself).
+#include "engine/core/Component.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class PictureScript : public engine::Component {
+public:
+    std::function<void(const std::string&)> save;  // draws the frame now and writes it under the output folder
+};
+
+// Runs the game for at most `seconds` with the script made by `attach` on a persistent object; answers the
+// exit code: 1 when no display could be made, else what `finish` says of the script after the run.
+int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
+                const std::function<PictureScript*(engine::GameObject&)>& attach,
+                const std::function<int(PictureScript*)>& finish);
+
+}  // namespace velmora
