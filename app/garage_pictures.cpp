@@ -106,9 +106,10 @@ private:
     // to offer a continue, a crash freezes the car at once and seats a fresh driver for the result.
     engine::Routine CrashADrive() {
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
+        // The autoplayer comes with the car: it also taps away the first drive's tutorial.
         co_await engine::Wait::Until([] {
             auto* car = engine::Engine::Current().FindObjectOfType<CarController>();
-            return car && car->isActive;
+            return car && car->IsPrepared();
         });
         engine::Ref<CarController> car = engine::Engine::Current().FindObjectOfType<CarController>();
         engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
