@@ -10,6 +10,8 @@
 #include "game/startup/GameSetup.h"
 #include "game/dev/AutoplaySession.h"
 
+#include "bench/DriveTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,42 +21,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Times each frame run while the session reports a drive under way.
-class DriveTimingHost : public engine::HeadlessHost {
-public:
-    explicit DriveTimingHost(engine::Ref<velmora::AutoplaySession> session) : session(session) {}
-
-    bool PumpEvents(engine::Engine&) override {
-        timing = session && session->report.ending == "driving";
-        if (timing) {
-            box2dBefore = engine::PhysicsWorld::Get().box2dStepSeconds();
-            frameBegin = Clock::now();
-        }
-        return true;
-    }
-    void Present() override {
-        if (!timing) return;
-        frameSeconds += std::chrono::duration<double>(Clock::now() - frameBegin).count();
-        box2dSeconds += engine::PhysicsWorld::Get().box2dStepSeconds() - box2dBefore;
-        ++frames;
-    }
-
-    engine::Ref<velmora::AutoplaySession> session;
-    double frameSeconds = 0, box2dSeconds = 0;
-    int64_t frames = 0;
-
-private:
-    bool timing = false;
-    double box2dBefore = 0;
-    Clock::time_point frameBegin;
-};
-
-std::filesystem::path FreshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-drive-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path{};
-}
+using velmora_bench::DriveTimingHost;
 
 void AutoplayedDrive(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
@@ -62,7 +29,7 @@ void AutoplayedDrive(benchmark::State& state) {
     velmora::RegisterAllComponentTypes();
     double frameSeconds = 0, box2dSeconds = 0, frames = 0;
     for (auto _ : state) {
-        std::filesystem::path dataDir = FreshDataDir();
+        std::filesystem::path dataDir = velmora_bench::FreshDataDir("velmora-drive");
         engine::ApplicationOptions options;
         options.resourceDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
         options.dataDir = dataDir;

@@ -25,6 +25,8 @@
 #include "game/terrain/generator/Hillforge.h"
 #include "game/vehicle/CarController.h"
 
+#include "bench/DriveTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,12 +41,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::filesystem::path FreshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-endless-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path{};
-}
+using velmora_bench::DriveTimingHost;
+using Clock = DriveTimingHost::Clock;
 
 engine::ApplicationOptions Options(const std::filesystem::path& dataDir, int64_t frames) {
     engine::ApplicationOptions options;
@@ -64,43 +62,11 @@ void Prepare() {
     velmora::RegisterAllComponentTypes();
 }
 
-// Times each frame run while the session reports a drive under way, up to `goal` metres.
-class DriveTimingHost : public engine::HeadlessHost {
-public:
-    DriveTimingHost(engine::Ref<velmora::AutoplaySession> session, float goal) : session(session), goal(goal) {}
-
-    bool PumpEvents(engine::Engine& e) override {
-        if (session && session->report.distance >= goal) e.Quit();
-        timing = session && session->report.ending == "driving";
-        if (timing) {
-            box2dBefore = engine::PhysicsWorld::Get().box2dStepSeconds();
-            frameBegin = Clock::now();
-        }
-        return true;
-    }
-    void Present() override {
-        if (!timing) return;
-        frameSeconds += std::chrono::duration<double>(Clock::now() - frameBegin).count();
-        box2dSeconds += engine::PhysicsWorld::Get().box2dStepSeconds() - box2dBefore;
-        ++frames;
-    }
-
-    engine::Ref<velmora::AutoplaySession> session;
-    float goal;
-    double frameSeconds = 0, box2dSeconds = 0;
-    int64_t frames = 0;
-
-private:
-    bool timing = false;
-    double box2dBefore = 0;
-    Clock::time_point frameBegin;
-};
-
 void EndlessDrive(benchmark::State& state, const char* map) {
     Prepare();
     double frameSeconds = 0, box2dSeconds = 0, frames = 0, distance = 0;
     for (auto _ : state) {
-        std::filesystem::path dataDir = FreshDataDir();
+        std::filesystem::path dataDir = velmora_bench::FreshDataDir("velmora-endless");
         {
             engine::Application app(Options(dataDir, 60 * 60 * 10));
             velmora::PrepareGame(app);
@@ -228,7 +194,7 @@ private:
 void EndlessSoak(benchmark::State& state) {
     Prepare();
     for (auto _ : state) {
-        std::filesystem::path dataDir = FreshDataDir();
+        std::filesystem::path dataDir = velmora_bench::FreshDataDir("velmora-endless");
         auto app = std::make_unique<engine::Application>(Options(dataDir, 60 * SoakHost::kMinute + 1));
         velmora::PrepareGame(*app);
         SoakHost host;

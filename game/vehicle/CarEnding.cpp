@@ -15,6 +15,7 @@
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/drawing/DrawLimitCollaborators.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
@@ -37,18 +38,6 @@ int TotalPlayCount() {
     if (auto score = Record<ScoreData>()) total += score->GetTotalPlayCount();
     if (auto levels = Record<LevelData>()) total += levels->GetTotalPlayCount();
     return total;
-}
-
-// Every active component of the scene that implements I.
-template <class I> std::vector<I*> SceneParts() {
-    std::vector<I*> found;
-    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& object) {
-        for (I* part : object.GetComponents<I>())
-            if (auto* component = dynamic_cast<engine::Component*>(part); component && component->isActiveAndEnabled())
-                found.push_back(part);
-        return true;
-    });
-    return found;
 }
 
 void LowerMusic() {
@@ -133,13 +122,13 @@ void CarController::ReportEndlessResult(float oldBest) {
     result.isHighScore = ScoreDistance() > oldBest;
     if (LineDrawController* draw = DrawController()) result.drawDistance = int(draw->totalDrawDistance);
     result.carName = carInfo.PrefabName;
-    for (IEndlessRunListener* listener : SceneParts<IEndlessRunListener>()) listener->EndlessRunEnded(result);
+    for (IEndlessRunListener* listener : FindAllImplementing<IEndlessRunListener>()) listener->EndlessRunEnded(result);
 }
 
 // The distance counter's farthest point when the scene has one, else the car's own travel.
 float CarController::ScoreDistance() {
     if (!distanceUI) {
-        std::vector<IDistanceCounter*> counters = SceneParts<IDistanceCounter>();
+        std::vector<IDistanceCounter*> counters = FindAllImplementing<IDistanceCounter>();
         if (!counters.empty()) distanceUI = dynamic_cast<engine::Component*>(counters.front());
     }
     auto* counter = dynamic_cast<IDistanceCounter*>(distanceUI.Get());
@@ -152,14 +141,14 @@ void CarController::UpdateMaxDistance() {
 }
 
 void CarController::DestroyAllRocks() {
-    for (IRockSource* rocks : SceneParts<IRockSource>()) rocks->DestroyAllRocks();
+    for (IRockSource* rocks : FindAllImplementing<IRockSource>()) rocks->DestroyAllRocks();
 }
 
 void CarController::GameOverGeneric() {
     isActive = false;
     StopFuelIsOverRoutine();
     EnableCarCollider(false);
-    for (ILowFuelWarning* warning : SceneParts<ILowFuelWarning>()) warning->ActivateEffect(false);
+    for (ILowFuelWarning* warning : FindAllImplementing<ILowFuelWarning>()) warning->ActivateEffect(false);
     UpdateMaxDistance();
     engine::SecurePrefs::Save();
     StartRoutine(FreezeCar({}));
