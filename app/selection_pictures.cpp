@@ -1,6 +1,7 @@
 // selection_pictures: plays the way from the garage to a level and back headless by a fixed script, and
 // saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer (a
-// fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages and a map bought.
+// fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages, a map
+// bought, and the daily bonus offered and claimed in the garage (with a backend answer put in).
 //   build/release/app/selection_pictures OUTPUT_DIR
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
@@ -10,8 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
 #include "game/core/GameManager.h"
+#include "game/core/ServiceLinks.h"
+#include "game/core/data/CommonData.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/data/LevelData.h"
 #include "game/dev/Autoplayer.h"
+#include "game/economy/DailyBonusButtonUI.h"
+#include "game/economy/DailyBonusPopUp.h"
 #include "game/economy/FreeShopPopUp.h"
 #include "game/economy/InventoryManager.h"
 #include "game/garage/CarSelectionController.h"
@@ -93,6 +99,8 @@ private:
         Expect(LevelButton(1)->currentState == LevelButtonState::Passed, "level 1 shows as passed");
         Expect(LevelButton(2)->currentState == LevelButtonState::Current, "level 2 is open");
         co_await BuyAMap();
+        co_await TakeTheDailyBonus();
+        // The achievements screen's picture ("11_achievements.png") goes here.
         engine::Engine::Current().Quit();
     }
 
@@ -123,6 +131,31 @@ private:
         Expect(GameManager::Instance()->IsBoosterUsed(fuel->boosterInfo) && Find<BoosterPopUp>() == nullptr,
                "the booster is used once and its pop-up closed");
         save("4c_booster_used.png");
+    }
+
+    // The backend of this game is never online: an answer is put in (online, today is the day after day 4
+    // of the streak was claimed), so the next garage visit offers day 5.
+    engine::Routine TakeTheDailyBonus() {
+        ServiceLinks::Current().isBackendOnline = [] { return true; };
+        ServiceLinks::Current().serverDayOfYear = [] { return 101; };
+        DataManager::Instance()->GetData<CommonData>()->dailyBonusData = {.lastDailyBonusDayOfYear = 100, .lastDailyBonusIndex = 4};
+        Find<BackToCarSelectionUI>()->BackButtonClicked();
+        co_await engine::Wait::Until([] { return Find<DailyBonusPopUp>() != nullptr; });
+        co_await Seconds(1);
+        save("10_daily_bonus.png");
+        DailyBonusPopUp* popUp = Find<DailyBonusPopUp>();
+        Expect(popUp->activeDayIndex == 5, "the daily bonus offers day 5 of the streak");
+        InventoryManager* inventory = InventoryManager::Instance();
+        const int coins = inventory->GetInventoryItem(InventoryItemType::Coin);
+        const int amount = GameManager::Instance()->firebaseSettings.DailyBonusList.at(4).Amount;
+        for (DailyBonusButtonUI* day : engine::Engine::Current().FindObjectsOfType<DailyBonusButtonUI>())
+            if (day->dailyBonusInfo.Day == 5) day->GetComponent<engine::Button>()->onClick.Invoke();
+        co_await Seconds(0.3f);
+        save("10b_daily_bonus_claimed.png");
+        Expect(inventory->GetInventoryItem(InventoryItemType::Coin) == coins + amount, "day 5's coins are paid");
+        co_await Seconds(2);
+        Expect(Find<DailyBonusPopUp>() == nullptr, "the daily bonus closes once its coins have flown");
+        save("10c_garage_after_the_bonus.png");
     }
 
     // The map pages; Mars is bought with the coins a few rewarded videos would have paid.

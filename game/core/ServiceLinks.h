@@ -12,10 +12,12 @@ namespace velmora {
 class ServiceLinks : public engine::EngineModule {
 public:
     std::function<bool()> isBackendOnline;
+    std::function<int()> serverDayOfYear;  // the backend's server time, 1..366 in local time
     std::function<void()> showInterstitialAd;
 
     static ServiceLinks& Current() { return engine::Engine::Current().GetOrAddModule<ServiceLinks>(); }
     bool IsBackendOnline() const { return isBackendOnline && isBackendOnline(); }
+    int ServerDayOfYear() const { return serverDayOfYear ? serverDayOfYear() : 0; }  // 0 without a backend
 };
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/economy/AchievementManager.h"
+#include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/DailyBonusManager.h"
+#include "game/economy/DailyBonusPopUp.h"
 #include "game/economy/FreeShopPopUp.h"
 #include "game/economy/ShopButtons.h"
 
@@ -11,6 +13,8 @@ namespace velmora {
 void RegisterEconomyComponents() {
     engine::ComponentTypes::Register<AchievementManager>("AchievementManager");
     engine::ComponentTypes::Register<DailyBonusManager>("DailyBonusManager");
+    engine::ComponentTypes::Register<DailyBonusPopUp>("DailyBonusPopUp");
+    engine::ComponentTypes::Register<DailyBonusButtonUI>("DailyBonusButtonUI");
     engine::ComponentTypes::Register<FreeShopPopUp>("FreeShopPopUp");
     engine::ComponentTypes::Register<ShopMainUI>("ShopMainUI");
     engine::ComponentTypes::Register<CoinUI>("CoinUI");

@@ -4,6 +4,8 @@
 #include "game/endless/BrickGenerator.h"
 #include "game/endless/CoinGenerator.h"
 #include "game/endless/CoinPackController.h"
+#include "game/endless/CoinRewardCountdownUI.h"
+#include "game/endless/CoinRewardIndicatorUI.h"
 #include "game/endless/DangerousItemGenerator.h"
 #include "game/endless/DistanceUI.h"
 #include "game/endless/EndlessPlatformController.h"
@@ -44,6 +46,10 @@ void RegisterEndlessComponents() {
     ComponentTypes::Register<DistanceUI>("DistanceUI");
     ComponentTypes::Register<MaxDistanceCountdownUI>("MaxDistanceCountdownUI");
     ComponentTypes::Register<PhotoFinishCountdownUI>("PhotoFinishCountdownUI");
+
+    // The distance coin rewards on the road and their counter.
+    ComponentTypes::Register<CoinRewardIndicatorUI>("CoinRewardIndicatorUI");
+    ComponentTypes::Register<CoinRewardCountdownUI>("CoinRewardCountdownUI");
 }
 
 }  // namespace velmora

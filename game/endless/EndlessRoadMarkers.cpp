@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
 #include "game/core/GameManager.h"
+#include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/endless/CoinRewardIndicatorUI.h"
 
 namespace velmora {
 
@@ -24,6 +26,8 @@ engine::Routine EndlessRoadMarkers::Place() {
         engine::GameObject* place = engine::GameObject::Create(kRewardPlacePrefix + std::to_string(reward.Id));
         place->transform().SetParent(&transform(), false);
         place->transform().SetPosition({startX + float(reward.Distance), 0, 0});
+        engine::GameObject* made = engine::Instantiate(VelmoraPrefabConstants::PREFAB_COINREWARD_INDICATOR, &place->transform());
+        if (auto* indicator = made ? made->GetComponent<CoinRewardIndicatorUI>() : nullptr) indicator->coinRewardId = reward.Id;
     }
 }
 

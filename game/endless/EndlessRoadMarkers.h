@@ -1,7 +1,7 @@
 #pragma once
 // Marks the road of an endless run: the photo-finish flag at the map's photoFinishDistance from the
 // start, and one place per distance coin reward of the settings, at its distance (named
-// "CoinRewardPlace_" and the reward's id), for the reward objects to stand at.
+// "CoinRewardPlace_" and the reward's id), with the reward object standing on it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -83,8 +83,11 @@ engine::Routine CarSelectionController::StartUp() {
     co_await GameManager::WaitForActivation();
     co_await CharacterManager::WaitForActivation();  // the driver in the displayed car wears the stored outfit
     GameManager::Instance()->CheckIsUpdateRequired();
-    // The daily bonus waits for the backend, which never answers: there is no check to run here.
-    if (auto common = Common()) common->isFirstInstall = true;
+    if (auto common = Common()) {
+        if (!GameManager::Instance()->isUpdateRequired && common->isFirstInstall)
+            DailyBonusManager::Instance()->CheckDailyBonus();  // the backend of this game never answers: nothing is offered
+        common->isFirstInstall = true;
+    }
     carList = CarManager::Instance()->carList;
     activeCarInfo = CarManager::Instance()->activeCarInfo;
     if (int wanted = GameManager::Instance()->GetSceneParameter<int>(VelmoraConstants::SCENE_PARAMETER_SELECTED_VEHICLE_ID))

@@ -12,6 +12,7 @@ namespace velmora {
 void PlayFabManager::Awake() {
     SingletonComponent::Awake();
     ServiceLinks::Current().isBackendOnline = [] { return IsManagerActive() && Instance()->IsOnline(); };
+    ServiceLinks::Current().serverDayOfYear = [] { return IsManagerActive() ? Instance()->GetServerTimeDayOfYear() : 0; };
 }
 
 void PlayFabManager::Start() {

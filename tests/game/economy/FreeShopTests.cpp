@@ -7,6 +7,7 @@
 #include "tests/game/garage/GarageTest.h"
 
 using namespace velmora;
+using velmora_test::Car;
 
 namespace {
 
