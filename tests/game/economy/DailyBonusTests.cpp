@@ -13,7 +13,7 @@
 #include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/DailyBonusManager.h"
 #include "game/economy/DailyBonusPopUp.h"
-#include "tests/game/garage/GarageTest.h"
+#include "tests/game/garage/GarageSceneTest.h"
 
 #include <optional>
 #include <string>
@@ -184,5 +184,35 @@ TEST_F(DailyBonusTest, ADamagedStoredStreakStartsAgainAndTheRestOfTheRecordIsKep
         EXPECT_EQ(PopUp()->activeDayIndex, 1);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The garage asks for the bonus on every visit but the first one, and not while an update is required.
+class GarageDailyBonusTest : public velmora_test::GarageSceneTest {
+protected:
+    bool BonusOfferedOnVisit(bool firstVisitDone, const char* minVersion = "1.0.0") {
+        ServiceLinks::Current().isBackendOnline = [] { return true; };
+        ServiceLinks::Current().serverDayOfYear = [] { return 101; };
+        OpenGarage([&](FirebaseSettings& s) { s.MinVersionInfo.Android = minVersion; });
+        if (firstVisitDone) {
+            Common()->isFirstInstall = true;
+            engine->LoadSceneNow("CarSelection");
+            EXPECT_TRUE(StepUntil([&] { return engine->FindObjectOfType<CarSelectionController>()->isReady; }));
+            Step(3);
+        }
+        return engine->FindObjectOfType<DailyBonusPopUp>() != nullptr;
+    }
+};
+
+TEST_F(GarageDailyBonusTest, TheFirstVisitOffersNothingTheNextOneDoes) {
+    EXPECT_FALSE(BonusOfferedOnVisit(false));
+    EXPECT_TRUE(Common()->isFirstInstall) << "the first visit is over";
+}
+
+TEST_F(GarageDailyBonusTest, ALaterVisitOffersTheBonus) { EXPECT_TRUE(BonusOfferedOnVisit(true)); }
+
+TEST_F(GarageDailyBonusTest, NothingIsOfferedWhileAnUpdateIsRequired) { EXPECT_FALSE(BonusOfferedOnVisit(true, "9.0.0")); }
 
 }  // namespace
