@@ -71,7 +71,6 @@ void DailyBonusPopUp::GiveDailyBonus() {
     if (!common) return;
     common->dailyBonusData.lastDailyBonusDayOfYear = ServiceLinks::Current().ServerDayOfYear();
     common->dailyBonusData.lastDailyBonusIndex = activeDayIndex;
-    DataManager::Instance()->SaveData();
 }
 
 // The button of the day claimed; past the end of the table, its last day's.
