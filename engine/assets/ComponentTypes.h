@@ -21,6 +21,7 @@ public:
         std::function<std::unique_ptr<Component>()> make;
         std::function<void(const JsonIn&, Component&)> read;
         std::function<void(JsonOut, const Component&)> write;
+        std::function<void(Component&, const RefVisitor&)> visitRefs;
     };
 
     template <class T> static void Register(std::string name) {
@@ -31,6 +32,9 @@ public:
                  [](JsonOut out, const Component& c) {
                      if constexpr (HasFields<T>::value) FieldTable<T>::Of().Write(out, static_cast<const T&>(c));
                      else out.MakeObject();
+                 },
+                 [](Component& c, const RefVisitor& visit) {
+                     if constexpr (HasFields<T>::value) FieldTable<T>::Of().VisitRefs(static_cast<T&>(c), visit);
                  }});
     }
     static const Info* Find(std::string_view name);

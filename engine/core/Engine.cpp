@@ -87,17 +87,22 @@ void Engine::MoveToActiveScene(GameObject* root) {
     if (root && !root->transform().parent()) root->persistent = false;
 }
 
-void Engine::Reissue(GameObject& object) {
+std::unordered_map<ObjectId, ObjectId> Engine::Reissue(GameObject& object) {
+    std::unordered_map<ObjectId, ObjectId> renamed;
     object.VisitTree(true, [&](const GameObject& node) {
         auto& go = const_cast<GameObject&>(node);
-        go.id_ = registry.Reissue(go.id_);
+        ObjectId oldObject = go.id_;
+        go.id_ = registry.Reissue(oldObject);
+        renamed[oldObject] = go.id_;
         for (auto& c : go.components) {
             ObjectId old = c->id_;
             c->id_ = registry.Reissue(old);
+            renamed[old] = c->id_;
             std::replace(pendingStart.begin(), pendingStart.end(), old, c->id_);
         }
         return true;
     });
+    return renamed;
 }
 
 void Engine::DestroyComponentNow(Component& c) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,8 +37,8 @@ public:
     void MoveToActiveScene(GameObject* root);  // undoes DontDestroyOnLoad for a root object
     Object* Resolve(ObjectId id) const { return registry.Resolve(id); }
     ObjectId Register(Object* object) { return object->id_ = registry.Register(object); }
-    // A recycled object is a new one to every old reference (pools).
-    void Reissue(GameObject& object);
+    // A recycled object is a new one to every old reference (pools). Answers each old id with its new one.
+    std::unordered_map<ObjectId, ObjectId> Reissue(GameObject& object);
     std::vector<Transform*>& RootTransforms() { return roots; }
 
     GameObject* Find(std::string_view name) const;                 // active only

@@ -250,6 +250,19 @@ template <class T> struct FieldCodec<Ref<T>> {
     }
 };
 
+template <class T> struct RefSlots<Ref<T>> {
+    static void Visit(Ref<T>& v, const RefVisitor& visit) { visit(v.IdSlot()); }
+};
+template <class X> struct RefSlots<std::vector<X>> {
+    static void Visit(std::vector<X>& v, const RefVisitor& visit) {
+        if constexpr (!std::is_same_v<X, bool>)
+            for (X& x : v) RefSlots<X>::Visit(x, visit);
+    }
+};
+template <class R> struct RefSlots<R, std::enable_if_t<HasFields<R>::value && !std::is_base_of_v<Object, R>>> {
+    static void Visit(R& v, const RefVisitor& visit) { FieldTable<R>::Of().VisitRefs(v, visit); }
+};
+
 template <class T> struct FieldCodec<std::shared_ptr<T>> {
     static void Read(const JsonIn& in, std::shared_ptr<T>& v) { ReadAssetField(in, v); }
     static void Write(JsonOut out, const std::shared_ptr<T>& v, FieldOptions) { WriteAssetField(out, v); }

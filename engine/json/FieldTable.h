@@ -2,6 +2,7 @@
 // One declaration per type of its serialised fields, by member pointer. The same table reads documents
 // and records, writes them, and clones live components.
 //   static void Fields(engine::FieldTable<Coin>& t) { t.Add("itemValue", &Coin::itemValue); }
+#include "engine/core/ObjectId.h"
 #include "engine/json/JsonValue.h"
 
 #include <cmath>
@@ -24,6 +25,11 @@ struct FieldOptions {
 bool WithinRange(const JsonIn& in, const FieldOptions& options);
 
 template <class M, class = void> struct FieldCodec;  // Read(const JsonIn&, M&) and Write(JsonOut, const M&, opts)
+// Hands every object reference held in a field to a visitor, so a caller can rewrite the ids (pools).
+using RefVisitor = std::function<void(ObjectId&)>;
+template <class M, class = void> struct RefSlots {
+    static void Visit(M&, const RefVisitor&) {}
+};
 
 template <class T> class FieldTable {
 public:
@@ -32,6 +38,7 @@ public:
         std::function<void(const JsonIn&, T&)> read;
         std::function<void(JsonOut, const T&)> write;
         FieldOptions options;
+        std::function<void(T&, const RefVisitor&)> visitRefs;  // empty for properties
     };
 
     template <class M, class C> FieldTable& Add(std::string name, M C::*member, FieldOptions options = {}) {
@@ -41,7 +48,8 @@ public:
                               if (WithinRange(in, options)) FieldCodec<M>::Read(in, obj.*member);
                           },
                           [member, options](JsonOut out, const T& obj) { FieldCodec<M>::Write(out, obj.*member, options); },
-                          options});
+                          options,
+                          [member](T& obj, const RefVisitor& visit) { RefSlots<M>::Visit(obj.*member, visit); }});
         return *this;
     }
     // A field behind accessors: the setter runs on load, so it can apply the value at once.
@@ -76,7 +84,10 @@ public:
         for (const auto& f : FieldTable<Base>::Of().All())
             fields.push_back({f.name, [r = f.read](const JsonIn& in, T& obj) { r(in, static_cast<Base&>(obj)); },
                               [w = f.write](JsonOut out, const T& obj) { w(out, static_cast<const Base&>(obj)); },
-                              f.options});
+                              f.options,
+                              [v = f.visitRefs](T& obj, const RefVisitor& visit) {
+                                  if (v) v(static_cast<Base&>(obj), visit);
+                              }});
         return *this;
     }
 
@@ -100,6 +111,10 @@ public:
         });
         for (const Rule& rule : rules)
             if (!rule.holds(obj)) in.Error(rule.message);
+    }
+    void VisitRefs(T& obj, const RefVisitor& visit) const {
+        for (const auto& f : fields)
+            if (f.visitRefs) f.visitRefs(obj, visit);
     }
     void Write(JsonOut out, const T& obj) const {
         out.MakeObject();

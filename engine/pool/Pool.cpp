@@ -1,6 +1,7 @@
 #include "engine/pool/Pool.h"
 
 #include "engine/core/Engine.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -65,6 +66,18 @@ GameObject* Pool::Spawn(Transform* parent, Vector3 localPosition, float localRot
     return object;
 }
 
+// Old references die with the despawn, but the copy's own parts keep pointing at each other.
+void Pool::KeepOwnReferences(GameObject& object, const std::unordered_map<ObjectId, ObjectId>& renamed) {
+    auto rename = [&](ObjectId& id) {
+        if (auto it = renamed.find(id); it != renamed.end()) id = it->second;
+    };
+    object.VisitTree(true, [&](const GameObject& node) {
+        for (const auto& c : node.Components())
+            if (const ComponentTypes::Info* info = ComponentTypes::Find(std::type_index(typeid(*c)))) info->visitRefs(*c, rename);
+        return true;
+    });
+}
+
 bool Pool::Despawn(GameObject& object) {
     auto* member = object.GetComponent<PoolMember>();
     if (!member || member->poolName != poolName) return false;
@@ -79,7 +92,7 @@ bool Pool::Despawn(GameObject& object) {
     std::erase(spawned, Ref<GameObject>(&object));
     object.SetActive(false);
     if (container) object.transform().SetParent(&container->transform(), false);
-    object.engine().Reissue(object);
+    KeepOwnReferences(object, object.engine().Reissue(object));
     waiting.emplace_back(&object);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,7 @@ public:
     bool IsAlive() const { return bool(container); }
 
 private:
+    static void KeepOwnReferences(GameObject& object, const std::unordered_map<ObjectId, ObjectId>& renamed);
     bool Grow(int count);
     GameObject* MakeCopy();
 

@@ -206,7 +206,8 @@ void RectTransform::AddLayoutInputs(LayoutInputs& into) const {
 }
 
 const UiParts& RectTransform::parts() const {
-    if (partsKnown) return cachedParts;
+    // A pool's reissue renames the parts, so the cache answers only for the ids it was made under.
+    if (partsKnown && partsOwner == gameObject()->id()) return cachedParts;
     cachedParts = {};
     for (const auto& component : gameObject()->Components()) {
         Component* c = component.get();
@@ -218,6 +219,7 @@ const UiParts& RectTransform::parts() const {
         else if (auto* fitter = ComponentCast<ContentSizeFitter>(c)) cachedParts.fitter = fitter;
     }
     partsKnown = true;
+    partsOwner = gameObject()->id();
     return cachedParts;
 }
 

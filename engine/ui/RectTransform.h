@@ -102,6 +102,7 @@ private:
 
     mutable UiParts cachedParts;
     mutable bool partsKnown = false;
+    mutable ObjectId partsOwner;
     mutable Vector2 cachedSize;
     mutable uint64_t cachedEpoch = 0;
     mutable ObjectId cachedParent;

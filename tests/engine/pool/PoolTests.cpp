@@ -13,10 +13,24 @@ struct Coin : Component {
     void Awake() override { ++awakes; }
 };
 
+// A bar whose own parts it points at: its label child, itself, and a list of them.
+struct Bar : Component {
+    Ref<Coin> label;
+    std::vector<Ref<Component>> parts;
+    Ref<GameObject> outside;
+    static void Fields(FieldTable<Bar>& t) {
+        t.Add("label", &Bar::label).Add("parts", &Bar::parts).Add("outside", &Bar::outside);
+    }
+};
+
 class PoolTest : public AssetsTest {
 protected:
     PoolTest() {
         ComponentTypes::Register<Coin>("Coin");
+        ComponentTypes::Register<Bar>("Bar");
+        Write("Prefabs/Bar.json", R"({ "name": "Bar", "components": [ { "type": "Bar", "label": "@Label:Coin",
+            "parts": ["@Label:Coin", "@:Bar"] } ],
+            "children": [ { "name": "Label", "components": [ { "type": "Coin" } ] } ] })");
         Write("Prefabs/Coin.json", R"({ "name": "Coin", "components": [ { "type": "Coin", "value": 3 } ] })");
     }
     PoolSettings CoinSettings() {
@@ -48,6 +62,29 @@ TEST_F(PoolTest, ReuseGivesNewIdsSoOldReferencesReadAsMissing) {
     GameObject* again = pools.Spawn("CoinPool");
     EXPECT_EQ(again, coin) << "the same copy came back";
     EXPECT_EQ(again->GetComponent<Coin>()->awakes, 1) << "woken once, on its first spawn";
+}
+
+TEST_F(PoolTest, ACopysReferencesToItsOwnPartsSurviveItsReuse) {
+    PoolSettings settings;
+    settings.prefab = Resources::Load<Prefab>("Prefabs/Bar");
+    ASSERT_TRUE(settings.prefab);
+    Pools& pools = Pools::Get();
+    pools.Create("BarPool", settings);
+    GameObject* stranger = GameObject::Create("stranger");
+    Bar* bar = pools.Spawn("BarPool")->GetComponent<Bar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->label);
+    bar->outside = stranger;
+    Ref<Coin> heldFromOutside = bar->label;
+    pools.Despawn(bar->gameObject());
+    EXPECT_FALSE(heldFromOutside) << "an outside reference into the copy dies with the despawn";
+    ASSERT_EQ(pools.Spawn("BarPool")->GetComponent<Bar>(), bar);
+    ASSERT_TRUE(bar->label) << "the copy's own child is still its label";
+    EXPECT_EQ(bar->label->gameObject()->name, "Label");
+    ASSERT_EQ(bar->parts.size(), 2u);
+    EXPECT_EQ(bar->parts[0].Get(), bar->label.Get());
+    EXPECT_EQ(bar->parts[1].Get(), bar);
+    EXPECT_EQ(bar->outside.Get(), stranger) << "references out of the copy are left alone";
 }
 
 TEST_F(PoolTest, GrowsInBlocksAndHonoursTheLimitChoice) {

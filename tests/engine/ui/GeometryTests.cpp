@@ -108,6 +108,13 @@ TEST_F(DrawListTest, GraphicsAreListedInHierarchyOrderWithGroupAlphaAndMasks) {
     EXPECT_EQ(*commands[2].clip, (Rect{500, 0, 100, 100}));
 }
 
+TEST_F(DrawListTest, AnObjectGivenNewIdsByAPoolStillDraws) {
+    auto* panel = Add<Image>("Panel", root(), {0, 0, 400, 300});
+    ASSERT_EQ(UiModule::Get().BuildDrawList().commands().size(), 1u);
+    engine->Reissue(*panel->gameObject());
+    EXPECT_EQ(UiModule::Get().BuildDrawList().commands().size(), 1u);
+}
+
 TEST_F(DrawListTest, TextIsHandedOverInScreenPixels) {
     auto* label = Add<Text>("Score", root(), {100, 50, 200, 40});
     label->text = "1 250";
