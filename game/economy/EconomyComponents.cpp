@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/economy/AchievementManager.h"
+#include "game/economy/AchievementsUI.h"
 #include "game/economy/DailyBonusManager.h"
 #include "game/economy/FreeShopPopUp.h"
 #include "game/economy/ShopButtons.h"
@@ -10,6 +11,7 @@ namespace velmora {
 
 void RegisterEconomyComponents() {
     engine::ComponentTypes::Register<AchievementManager>("AchievementManager");
+    engine::ComponentTypes::Register<AchievementsUI>("AchievementsUI");
     engine::ComponentTypes::Register<DailyBonusManager>("DailyBonusManager");
     engine::ComponentTypes::Register<FreeShopPopUp>("FreeShopPopUp");
     engine::ComponentTypes::Register<ShopMainUI>("ShopMainUI");
