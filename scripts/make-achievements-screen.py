@@ -8,7 +8,7 @@ from pathlib import Path
 RES = Path(__file__).resolve().parent.parent / "resources"
 PANEL_W = 660
 ROW_W, ROW_H = 620, 116
-HEADER_H, FOOTER_H = 160, 130
+HEADER_H, FOOTER_H = 146, 124
 GOLD, DARK, HEADER = "#F5B041", "#1F2D3A", "#2C3E50"
 
 
@@ -58,23 +58,23 @@ def row():
          "reward": "@Reward", "rewardText": "@Reward/Amount:Text", "tick": "@Tick",
          "claimButton": "@Claim:Button", "claimText": "@Claim/Amount:Text"},
     ], [
-        node("Title", [rect((20, -8), (450, 66), (0, 1), pivot=(0, 1))] + text(26, bold=True, align="MiddleLeft", key="")),
-        node("Bar", [rect((20, 14), (300, 26), (0, 0), pivot=(0, 0)), image("Sprites/UI/BarBack")], [
+        node("Title", [rect((20, -8), (430, 66), (0, 1), pivot=(0, 1))] + text(26, bold=True, align="MiddleLeft", key="")),
+        node("Bar", [rect((20, 14), (280, 26), (0, 0), pivot=(0, 0)), image("Sprites/UI/BarBack")], [
             node("Fill", [stretch((-4, -4)), image("Sprites/UI/BarFill", GOLD, imageType="Filled",
                                                   fillMethod="Horizontal", fillAmount=0)]),
         ]),
-        node("Progress", [rect((334, 10), (150, 34), (0, 0), pivot=(0, 0))] + text(24, "#D5DBDB", "MiddleLeft")),
-        node("Completed", [rect((334, 10), (170, 34), (0, 0), pivot=(0, 0))] +
-             text(22, "#ABEBC6", "MiddleLeft", bold=True, key="ui.achievements.completed")),
-        node("Reward", [rect((-16, 22), (130, 50), (1, 0.5), pivot=(1, 0.5))], [
-            node("Coin", [rect((0, 0), (40, 40), (0, 0.5), pivot=(0, 0.5)), image("Sprites/Pickups/Coin")]),
-            node("Amount", [rect((0, 0), (88, 50), (1, 0.5), pivot=(1, 0.5))] + text(28, GOLD, "MiddleRight", bold=True)),
+        node("Progress", [rect((312, 10), (150, 34), (0, 0), pivot=(0, 0))] + text(24, "#D5DBDB", "MiddleLeft")),
+        node("Completed", [rect((312, 10), (150, 34), (0, 0), pivot=(0, 0))] +
+             text(20, "#ABEBC6", "MiddleLeft", bold=True, key="ui.achievements.completed")),
+        node("Reward", [rect((-16, 22), (156, 50), (1, 0.5), pivot=(1, 0.5))], [
+            node("Amount", [rect((0, 0), (112, 50), (1, 0.5), pivot=(1, 0.5))] + text(26, GOLD, "MiddleRight", bold=True)),
+            node("Coin", [rect((0, 0), (36, 36), (0, 0.5), pivot=(0, 0.5)), image("Sprites/Pickups/Coin")]),
         ]),
         node("Tick", [rect((-20, -28), (44, 44), (1, 0.5), pivot=(1, 0.5)), image("Sprites/UI/Tick")]),
-        node("Claim", [rect((-14, 0), (150, 72), (1, 0.5), pivot=(1, 0.5)), image("Sprites/UI/ButtonGreen", raycast=True),
+        node("Claim", [rect((-14, 0), (136, 72), (1, 0.5), pivot=(1, 0.5)), image("Sprites/UI/ButtonGreen", raycast=True),
                        {"type": "Button"}, {"type": "PlayButtonSoundEffect"}], [
-            node("Coin", [rect((14, 3), (38, 38), (0, 0.5), pivot=(0, 0.5)), image("Sprites/Pickups/Coin")]),
-            node("Amount", [rect((-12, 3), (92, 50), (1, 0.5), pivot=(1, 0.5))] + text(28, bold=True, align="MiddleRight")),
+            node("Coin", [rect((10, 3), (36, 36), (0, 0.5), pivot=(0, 0.5)), image("Sprites/Pickups/Coin")]),
+            node("Amount", [rect((-10, 3), (86, 50), (1, 0.5), pivot=(1, 0.5))] + text(26, bold=True, align="MiddleRight")),
         ]),
     ])
 
@@ -89,11 +89,11 @@ def popup():
     ], [
         node("Panel", [rect((0, 0), (PANEL_W, -80), (0.5, 0), (0.5, 1)), image(color=GOLD, raycast=True)], [
             node("Inside", [stretch((-12, -12)), image(color=DARK)]),
-            node("Header", [rect((0, -18), (-36, 130), (0, 1), (1, 1), pivot=(0.5, 1)), image(color=HEADER)], [
-                node("Title", [rect((0, -8), (0, 70), (0, 1), (1, 1), pivot=(0.5, 1))] +
-                     text(50, GOLD, bold=True, key="ui.achievements.title")),
-                node("Summary", [rect((0, 10), (0, 44), (0, 0), (1, 0), pivot=(0.5, 0))] +
-                     text(30, key="ui.achievements.summary")),
+            node("Header", [rect((0, -18), (-36, 116), (0, 1), (1, 1), pivot=(0.5, 1)), image(color=HEADER)], [
+                node("Title", [rect((0, -4), (0, 64), (0, 1), (1, 1), pivot=(0.5, 1))] +
+                     text(48, GOLD, bold=True, key="ui.achievements.title")),
+                node("Summary", [rect((0, 8), (0, 42), (0, 0), (1, 0), pivot=(0.5, 0))] +
+                     text(28, key="ui.achievements.summary")),
             ]),
             node("List", [
                 stretch((-(PANEL_W - ROW_W), -(HEADER_H + FOOTER_H)), (0, (FOOTER_H - HEADER_H) / 2)),
@@ -110,7 +110,7 @@ def popup():
                     ]),
                 ]),
             ]),
-            node("CloseButton", [rect((0, 65), (360, 100), (0.5, 0)), image("Sprites/UI/ButtonRed", raycast=True),
+            node("CloseButton", [rect((0, 60), (340, 92), (0.5, 0)), image("Sprites/UI/ButtonRed", raycast=True),
                                  {"type": "Button"}, {"type": "PlayButtonSoundEffect"}], [
                 node("Label", [stretch((0, -8), (0, 4))] + text(40, bold=True, key="ui.common.close")),
             ]),
