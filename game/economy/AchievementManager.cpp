@@ -16,10 +16,10 @@ namespace {
 
 constexpr const char* kStoredKey = CorvaneConstants::PLAYERPREFS_KEY_ACHIEVEMENT;
 
-// A list of records keeping the first of each id; later ones are logged and left out.
-template <class T, class Id> void KeepFirstOfEachId(std::vector<T>& list, Id idOf, const std::string& source) {
+// A list of records keeping the first of each id; later ones are logged and left out. Answers how many.
+template <class T, class Id> size_t KeepFirstOfEachId(std::vector<T>& list, Id idOf, const std::string& source) {
     std::set<int> seen;
-    std::erase_if(list, [&](const T& item) {
+    return std::erase_if(list, [&](const T& item) {
         if (seen.insert(idOf(item)).second) return false;
         engine::Log::Error("AchievementManager :: {} has the taskId {} twice; the later one is left out", source, idOf(item));
         return true;
@@ -150,8 +150,8 @@ void AchievementManager::LoadStoredProgress() {
     engine::JsonIn in(parsed ? &doc.value() : nullptr, context, "");
     std::vector<ActiveTask> read;
     if (parsed && in.IsArray()) engine::FieldCodec<std::vector<ActiveTask>>::Read(in, read);
-    if (!parsed || !in.IsArray() || context.ErrorCount() > 0) SetAsideUnreadableProgress(text);
-    KeepFirstOfEachId(read, [](const ActiveTask& t) { return t.taskId; }, source);
+    const size_t repeated = KeepFirstOfEachId(read, [](const ActiveTask& t) { return t.taskId; }, source);
+    if (!parsed || !in.IsArray() || context.ErrorCount() > 0 || repeated > 0) SetAsideUnreadableProgress(text);
     activeTaskList = std::move(read);
 }
 

@@ -298,6 +298,12 @@ TEST_F(AchievementTest, UnreadableStoredProgressIsKeptAsideAndTheReadableRecords
     EXPECT_EQ(SecurePrefs::GetString("AchievementData_Unreadable2"), "not json") << "an earlier one is not overwritten";
     EXPECT_EQ(SecurePrefs::GetString("AchievementData_Unreadable"), broken);
     EXPECT_EQ(achievements->activeTaskList.size(), 4u);
+
+    const std::string twice = R"([{"taskId": 1, "currentValue": 5}, {"taskId": 1, "currentValue": 9}])";
+    StoreProgress(twice);
+    Relaunch();
+    EXPECT_EQ(ValueOf(1), 5) << "the first record of an id";
+    EXPECT_EQ(SecurePrefs::GetString("AchievementData_Unreadable3"), twice);
 }
 
 }  // namespace
