@@ -19,11 +19,13 @@ constexpr const char* kStoredKey = CorvaneConstants::PLAYERPREFS_KEY_ACHIEVEMENT
 // A list of records keeping the first of each id; later ones are logged and left out. Answers how many.
 template <class T, class Id> size_t KeepFirstOfEachId(std::vector<T>& list, Id idOf, const std::string& source) {
     std::set<int> seen;
-    return std::erase_if(list, [&](const T& item) {
+    const size_t before = list.size();
+    std::erase_if(list, [&](const T& item) {
         if (seen.insert(idOf(item)).second) return false;
         engine::Log::Error("AchievementManager :: {} has the taskId {} twice; the later one is left out", source, idOf(item));
         return true;
     });
+    return before - list.size();
 }
 
 std::string ProgressText(const std::vector<ActiveTask>& list) {
