@@ -1,7 +1,8 @@
 // selection_pictures: plays the way from the garage to a level and back headless by a fixed script, and
 // saves a picture of each screen: the game-mode pop-up, the road map, level 1 driven by the autoplayer (a
 // fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages, a map
-// bought, and the daily bonus offered and claimed in the garage (with a backend answer put in).
+// bought, the achievements screen, where buying it completed a task whose coins are collected, and the daily
+// bonus offered and claimed in the garage (with a backend answer put in).
 //   build/release/app/selection_pictures OUTPUT_DIR
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceLinks.h"
 #include "game/core/data/CommonData.h"
@@ -18,11 +21,15 @@
 #include "game/dev/Autoplayer.h"
 #include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/DailyBonusPopUp.h"
+#include "game/economy/AchievementManager.h"
+#include "game/economy/AchievementsUI.h"
 #include "game/economy/FreeShopPopUp.h"
 #include "game/economy/InventoryManager.h"
 #include "game/garage/CarSelectionController.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/achievements/AchievementRowUI.h"
+#include "game/ui/achievements/AchievementsPopUp.h"
 #include "game/ui/results/LevelResultPopUpBase.h"
 #include "game/startup/GameSetup.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
@@ -99,8 +106,8 @@ private:
         Expect(LevelButton(1)->currentState == LevelButtonState::Passed, "level 1 shows as passed");
         Expect(LevelButton(2)->currentState == LevelButtonState::Current, "level 2 is open");
         co_await BuyAMap();
+        co_await CollectAnAchievement();
         co_await TakeTheDailyBonus();
-        // The achievements screen's picture ("11_achievements.png") goes here.
         engine::Engine::Current().Quit();
     }
 
@@ -142,7 +149,7 @@ private:
         Find<BackToCarSelectionUI>()->BackButtonClicked();
         co_await engine::Wait::Until([] { return Find<DailyBonusPopUp>() != nullptr; });
         co_await Seconds(1);
-        save("10_daily_bonus.png");
+        save("13_daily_bonus.png");
         DailyBonusPopUp* popUp = Find<DailyBonusPopUp>();
         Expect(popUp->activeDayIndex == 5, "the daily bonus offers day 5 of the streak");
         InventoryManager* inventory = InventoryManager::Instance();
@@ -151,11 +158,11 @@ private:
         for (DailyBonusButtonUI* day : engine::Engine::Current().FindObjectsOfType<DailyBonusButtonUI>())
             if (day->dailyBonusInfo.Day == 5) day->GetComponent<engine::Button>()->onClick.Invoke();
         co_await Seconds(0.3f);
-        save("10b_daily_bonus_claimed.png");
+        save("13b_daily_bonus_claimed.png");
         Expect(inventory->GetInventoryItem(InventoryItemType::Coin) == coins + amount, "day 5's coins are paid");
         co_await Seconds(2);
         Expect(Find<DailyBonusPopUp>() == nullptr, "the daily bonus closes once its coins have flown");
-        save("10c_garage_after_the_bonus.png");
+        save("13c_garage_after_the_bonus.png");
     }
 
     // The map pages; Mars is bought with the coins a few rewarded videos would have paid.
@@ -186,6 +193,39 @@ private:
         save("9_mars_bought.png");
         Expect(!mars->isLocked, "Mars is bought");
         Expect(inventory->GetInventoryItem(InventoryItemType::Coin) == 0, "buying with exactly its price leaves 0 coins");
+    }
+
+    // Back in the garage, the achievements button: buying Mars completed the first map task, whose coins
+    // are collected once.
+    engine::Routine CollectAnAchievement() {
+        Find<BackToCarSelectionUI>()->BackButtonClicked();
+        co_await engine::Wait::Until([] { return Find<CarSelectionController>() && Find<CarSelectionController>()->isReady; });
+        co_await Seconds(1);
+        Find<AchievementsUI>()->GetComponent<engine::Button>()->onClick.Invoke();
+        co_await engine::Wait::Until([] { return Find<AchievementsPopUp>() != nullptr; });
+        co_await engine::Wait::RealSeconds(1);
+        save("10_achievements.png");
+        AchievementManager* achievements = AchievementManager::Instance();
+        AchievementRowUI* row = nullptr;
+        for (AchievementRowUI* r : engine::Engine::Current().FindObjectsOfType<AchievementRowUI>()) {
+            const TaskInfo* task = achievements->GetTaskInfo(r->taskId);
+            if (task && task->taskType == TaskTypes::UnlockXMaps && (!row || task->target < achievements->GetTaskInfo(row->taskId)->target))
+                row = r;
+        }
+        Expect(row && achievements->GetActiveTask(row->taskId)->HasRewardToClaim(), "buying Mars completed a map task");
+        if (!row) co_return;
+        const float top = -row->GetComponent<engine::RectTransform>()->anchoredPosition().y - 70;
+        Find<AchievementsPopUp>()->GetComponentInChildren<engine::ScrollRect>()->SetContentPosition({0, top});
+        co_await engine::Wait::RealSeconds(0.5f);
+        save("11_achievement_to_collect.png");
+        InventoryManager* inventory = InventoryManager::Instance();
+        const int coins = inventory->GetInventoryItem(InventoryItemType::Coin);
+        const int reward = achievements->GetTaskInfo(row->taskId)->reward;
+        row->claimButton->onClick.Invoke();
+        co_await engine::Wait::RealSeconds(0.5f);
+        save("12_achievement_collected.png");
+        Expect(inventory->GetInventoryItem(InventoryItemType::Coin) == coins + reward, "the task's coins are paid");
+        Expect(!achievements->ClaimReward(row->taskId), "and only once");
     }
 };
 

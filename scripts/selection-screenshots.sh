@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds, then plays garage -> game mode -> road map -> level 1 won -> road map with its stars -> map pages
-# -> a map bought (a fuel booster bought and used on the way) -> the daily bonus in the garage, headless by
-# a fixed script, and saves a picture of each screen; fails when a step's check fails.
+# -> a map bought -> the achievements with the map task's coins collected -> the daily bonus in the garage (a
+# fuel booster bought and used on the way), headless by a fixed script, and saves a picture of each screen;
+# fails when a step's check fails.
 #   scripts/selection-screenshots.sh [OUTPUT_DIR]   (default build/screenshots/selection)
 set -euo pipefail
 cd "$(dirname "$0")/.."

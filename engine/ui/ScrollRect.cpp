@@ -183,13 +183,19 @@ void ScrollRect::Coast(float dt) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     float dt = Time::unscaledDeltaTime();
-    if (!c || dt <= 0) return;
+    if (!c || dt <= 0 || IsScaledToNothing()) return;
     Coast(dt);
     if (dragging && inertia) {
         Vector2 measured = (c->anchoredPosition() - previousPosition) / dt;
         velocity_ = velocity_ + (measured - velocity_) * Mathf::Clamp01(dt * 10);
     }
     NotifyIfMoved();
+}
+
+// A view scaled to nothing (a dialog opening from zero) has no bounds to keep the content within.
+bool ScrollRect::IsScaledToNothing() const {
+    Affine2D toWorld = viewRect().transform().localToWorld();
+    return toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0;
 }
 
 void ScrollRect::NotifyIfMoved() {

@@ -64,6 +64,7 @@ private:
     void SetNormalizedOnAxis(float value, int axis);
     Vector2 OffsetToStayInside(Vector2 delta) const;
     void Coast(float dt);
+    bool IsScaledToNothing() const;
     void NotifyIfMoved();
 
     Vector2 velocity_;

@@ -14,7 +14,7 @@ namespace velmora {
 enum class InventoryItemType : int;
 enum class MapType : int;
 class LevelInfo;
-class ActiveTaskInfo;
+class ActiveTask;
 
 class ISubscriber {
 public:
@@ -41,7 +41,7 @@ public:
 };
 class IAchievementSubscriber : public virtual ISubscriber {
 public:
-    virtual void AchievementChanged(ActiveTaskInfo* activeTask) = 0;
+    virtual void AchievementChanged(ActiveTask* activeTask) = 0;
 };
 
 // A component that subscribes when it starts and cancels when it is destroyed.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/economy/AchievementManager.h"
+#include "game/economy/AchievementsUI.h"
 #include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/DailyBonusManager.h"
 #include "game/economy/DailyBonusPopUp.h"
@@ -12,6 +13,7 @@ namespace velmora {
 
 void RegisterEconomyComponents() {
     engine::ComponentTypes::Register<AchievementManager>("AchievementManager");
+    engine::ComponentTypes::Register<AchievementsUI>("AchievementsUI");
     engine::ComponentTypes::Register<DailyBonusManager>("DailyBonusManager");
     engine::ComponentTypes::Register<DailyBonusPopUp>("DailyBonusPopUp");
     engine::ComponentTypes::Register<DailyBonusButtonUI>("DailyBonusButtonUI");

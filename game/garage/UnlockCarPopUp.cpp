@@ -8,6 +8,7 @@
 #include "game/garage/CarManager.h"
 #include "game/garage/CarSelectionController.h"
 #include "game/core/logging/VelmoraLogConstants.h"
+#include "game/economy/AchievementManager.h"
 
 namespace velmora {
 
@@ -40,10 +41,11 @@ void UnlockCarPopUp::RefreshDescription() {
         label->RefreshText("", {"Price", CorvaneUtilities::ToFormattedThousands(carInfo.GetPrice())});
 }
 
-// The cars-bought task would count here once the achievements keep tasks.
+// The cars-owned task reads the owned cars afresh, so a purchase that did not go through counts nothing.
 void UnlockCarPopUp::UnlockCar() {
     LogManager::LogCustom(VelmoraLogConstants::EVENT_UNLOCK_CAR_POPUP_OK);
     if (CarSelectionController* garage = carSelectionController.Get()) garage->BuySpecificCar(carId);
+    AchievementManager::Report(TaskTypes::UnlockXCars, 1);
     ClosePopUp();
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/SocialManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/ServiceLinks.h"
 #include "game/platform/Platform.h"
 #include "game/services/UrlEncoding.h"
 
@@ -18,6 +19,11 @@ const FirebaseSettings* Settings() {
 std::string SocialHelper::GetAppDownloadLink() const { return Settings() ? Settings()->Links.StorePageUrl : ""; }
 std::string SocialHelper::GetSocialShareLink() const { return Settings() ? Settings()->ShareInfo.Link : ""; }
 std::string SocialHelper::GetFacebookPage() const { return Settings() ? Settings()->Links.SocialPageUrl : ""; }
+
+void SocialManager::Awake() {
+    SingletonComponent::Awake();
+    ServiceLinks::Current().isSocialLoggedIn = [] { return IsManagerActive() && Instance()->IsLoggedIn(); };
+}
 
 void SocialManager::SetUserPermissions(const std::vector<std::string>* perms) {
     if (!perms) {

@@ -43,6 +43,7 @@ public:
     std::vector<std::string> permissions;
     std::shared_ptr<ISocialHelper> socialHelper;  // set by start-up
 
+    void Awake() override;
     void InitCallback() { SetManagerReady(); }
     bool IsLoggedIn() const { return false; }
     // A missing list is an error; the network takes no permissions.

@@ -13,6 +13,7 @@
 #include "game/services/AdmobManager.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/core/logging/LogCorvaneConstants.h"
+#include "game/economy/AchievementManager.h"
 
 namespace velmora {
 namespace {
@@ -106,10 +107,10 @@ void RewardedVideoButtonUI::OfferVideo(int coins, bool once) {
     };
 }
 
-// Collecting coins also counts towards the achievements' coin tasks once they exist.
 void RewardedVideoButtonUI::Pay(int coins) {
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, coins);
+    AchievementManager::Report(TaskTypes::CollectXCoins, coins);
 }
 
 }  // namespace velmora

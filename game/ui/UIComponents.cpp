@@ -22,6 +22,8 @@
 #include "game/ui/tutorial/TutorialMotionUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/WatchAndContinuePopUp.h"
+#include "game/ui/achievements/AchievementRowUI.h"
+#include "game/ui/achievements/AchievementsPopUp.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/ui/boosters/BoosterButtonUI.h"
 #include "game/ui/boosters/BoosterMainUI.h"
@@ -41,6 +43,8 @@
 namespace velmora {
 
 void RegisterUIComponents() {
+    engine::ComponentTypes::Register<AchievementsPopUp>("AchievementsPopUp");
+    engine::ComponentTypes::Register<AchievementRowUI>("AchievementRowUI");
     engine::ComponentTypes::Register<SceneButtonUI>("SceneButtonUI");
     engine::ComponentTypes::Register<InventoryUI>("InventoryUI");
     engine::ComponentTypes::Register<FuelUI>("FuelUI");

@@ -17,6 +17,7 @@
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/DrawLimitCollaborators.h"
 #include "game/drawing/LineDrawController.h"
+#include "game/economy/AchievementManager.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
 #include "game/vehicle/ContinueOffer.h"
@@ -38,6 +39,14 @@ int TotalPlayCount() {
     if (auto score = Record<ScoreData>()) total += score->GetTotalPlayCount();
     if (auto levels = Record<LevelData>()) total += levels->GetTotalPlayCount();
     return total;
+}
+
+// The run counts for the best-run, total, with-this-car and road-drawn tasks.
+void ReportToAchievements(const EndlessRunResult& run) {
+    AchievementManager::Report(TaskTypes::DriveXMeters, run.distance);
+    AchievementManager::Report(TaskTypes::DriveTotalXMeters, run.distance);
+    AchievementManager::Report(TaskTypes::DriveXMetersWithYCar, run.distance, {"CarName", run.carName});
+    AchievementManager::Report(TaskTypes::DrawXMeters, run.drawDistance);
 }
 
 void LowerMusic() {
@@ -107,7 +116,7 @@ void CarController::GameOver(bool isFuelFinished) {
     LowerMusic();
 }
 
-// The game-over pop-up and the achievements take the run's result through IEndlessRunListener.
+// The game-over pop-up takes the run's result through IEndlessRunListener; the achievements hear of it too.
 void CarController::ReportEndlessResult(float oldBest) {
     // The results pop-up is hidden in the scene between runs, so it is looked for among inactive objects too.
     for (IEndlessResultPopUp* results : FindAllImplementing<IEndlessResultPopUp>(true)) {
@@ -123,6 +132,7 @@ void CarController::ReportEndlessResult(float oldBest) {
     if (LineDrawController* draw = DrawController()) result.drawDistance = int(draw->totalDrawDistance);
     result.carName = carInfo.PrefabName;
     for (IEndlessRunListener* listener : FindAllImplementing<IEndlessRunListener>()) listener->EndlessRunEnded(result);
+    ReportToAchievements(result);
 }
 
 // The distance counter's farthest point when the scene has one, else the car's own travel.

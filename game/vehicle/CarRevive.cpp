@@ -15,6 +15,7 @@
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/LineDrawController.h"
+#include "game/economy/AchievementManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/vehicle/CarFlipController.h"
 #include "game/vehicle/CarFuelController.h"
@@ -110,6 +111,7 @@ void CarController::Revive() {
         if (InventoryManager::IsManagerActive())
             InventoryManager::Instance()->IncreaseInventoryItem(
                 InventoryItemType::Fuel, int(std::floor(kReviveFuelShare * float(car->carInfo.FuelCapacity))));
+        AchievementManager::Report(TaskTypes::ContinueXTimes, 1);
         car->RunResumeCountdown([self] {
             if (CarController* c = self.Get()) c->FinishRevive();
         });

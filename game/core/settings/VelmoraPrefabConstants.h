@@ -31,10 +31,12 @@ struct VelmoraPrefabConstants {
     static constexpr const char* POPUP_UNBOUGHT_CHARACTER_PARTS = "PopUps/UnboughtCharacterPartsPopUp";
     static constexpr const char* POPUP_CROSS_PROMOTION = "PopUps/CrossPromotionPopUp";
     static constexpr const char* POPUP_WATCH_AND_EARN_COINS = "PopUps/WatchAndEarnCoinsPopUp";
+    static constexpr const char* POPUP_ACHIEVEMENTS = "PopUps/AchievementsPopUp";
     static constexpr const char* PREFAB_LEADERBOARD_ITEM_SPACE = "PopUps/PopUpParts/LeaderBoardItemSpace";
     static constexpr const char* PREFAB_LEADERBOARD_ITEM = "PopUps/PopUpParts/LeaderBoardItem";
     static constexpr const char* PREFAB_DAILY_BONUS_BUTTON = "PopUps/PopUpParts/DailyBonusButton";
     static constexpr const char* PREFAB_LANGUAGE_BUTTON = "PopUps/PopUpParts/LanguageButton";
+    static constexpr const char* PREFAB_ACHIEVEMENT_ROW = "PopUps/PopUpParts/AchievementRow";
 
     static constexpr const char* PREFAB_BASE = "Prefabs/";
     static constexpr const char* PREFAB_COINREWARD_INDICATOR = "Prefabs/CoinRewardIndicator";

@@ -15,6 +15,7 @@
 #include "game/ui/RewardedVideoButtonUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/results/RatePrompt.h"
+#include "game/economy/AchievementManager.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +61,7 @@ void GameOverPopUp::SetGameResults(int coin, int distance, bool highScore) {
     scoreBonus = int(factor * float(distance));
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, scoreBonus);
+    AchievementManager::Report(TaskTypes::CollectXCoins, coinCollected + scoreBonus);
     if (ScoreAnimatorUI* count = maxDistanceText.Get()) {
         count->formatter = [](float value) { return fmt::format("{}{}", int(value), METER_SUFFIX); };
         count->SetScore(float(maxDistance), true);

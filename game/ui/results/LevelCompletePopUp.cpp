@@ -15,6 +15,7 @@
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/RatePrompt.h"
+#include "game/economy/AchievementManager.h"
 
 namespace velmora {
 
@@ -61,6 +62,7 @@ void LevelCompletePopUp::SetGameResults(const LevelResult& result) {
     scoreBonus = level && levels ? levels->CalculateLevelStarBonus(level->levelId, starCount) : 0;
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, scoreBonus);
+    AchievementManager::Report(TaskTypes::CollectXCoins, coinCollected + scoreBonus);
     StartReveal(Reveal());
     if (level) OpenEndlessInvitationOnFirstWin(level->levelId, wonBefore);
 }

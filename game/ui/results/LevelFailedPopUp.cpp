@@ -10,6 +10,7 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/results/RatePrompt.h"
+#include "game/economy/AchievementManager.h"
 
 #include <cctype>
 
@@ -60,6 +61,7 @@ void LevelFailedPopUp::SetGameResults(const LevelResult& result) {
     scoreBonus = 0;
     isHighScore = result.highScore;
     failReason = result.failReason;
+    AchievementManager::Report(TaskTypes::CollectXCoins, coinCollected);
     StartReveal(Reveal());
 }
 

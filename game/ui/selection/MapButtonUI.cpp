@@ -17,6 +17,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/FreeShop.h"
 #include "game/level/ScoreManager.h"
+#include "game/economy/AchievementManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -113,6 +114,7 @@ void MapButtonUI::BuyMap() {
     isLocked = false;
     common->UnlockMap(mapType);
     RefreshInfo();
+    AchievementManager::Report(TaskTypes::UnlockXMaps, 1);
     LogManager::LogCustom("UnlockMap_Successfull_" + name);
 }
 

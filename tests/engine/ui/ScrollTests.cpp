@@ -80,6 +80,29 @@ TEST_F(ScrollTest, ClampedContentStopsAtItsEdges) {
     EXPECT_FLOAT_EQ(ContentX(), 0);
 }
 
+// A dialog opens from nothing, its list still empty: while the dialog's scale is 0 there are no bounds to
+// keep the content within, so the list stays at its top when its rows come.
+TEST_F(ScrollTest, AViewScaledToNothingLeavesTheContentWhereItIs) {
+    RectTransform& dialog = Element("Dialog", root(), {0, 0, 800, 600});
+    dialog.transform().SetLocalScale({0, 0, 1});
+    auto* view = Add<Image>("List", dialog, {100, 100, 400, 300});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* list = view->gameObject()->AddComponent<ScrollRect>();
+    list->horizontal = false;
+    list->movementType = ScrollRect::MovementType::Clamped;
+    RectTransform& rows = Element("Rows", *view->GetComponent<RectTransform>(), {0, 300, 400, 0});
+    rows.SetPivot({0.5f, 1});
+    rows.gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    rows.gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    list->content = &rows;
+    Step();
+    for (int i = 0; i < 10; ++i) Add<Image>("Row" + std::to_string(i), rows, {0, 0, 400, 100});
+    Step();
+    dialog.transform().SetLocalScale({1, 1, 1});
+    Step();
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1) << "at the top";
+}
+
 struct SnapCase {
     float drag;
     int page;

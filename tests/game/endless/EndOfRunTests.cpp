@@ -4,6 +4,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/data/ScoreData.h"
 #include "game/dev/AutoplaySession.h"
+#include "game/economy/AchievementManager.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/EndlessRunParts.h"
 #include "tests/game/endless/EndlessTest.h"
@@ -64,6 +65,27 @@ TEST_F(EndOfRunTest, ARunShortOfTheOldBestKeepsIt) {
     ASSERT_NE(car, nullptr);
     ASSERT_TRUE(car->maxDistIndicator) << "the best-distance marker";
     EXPECT_FLOAT_EQ(car->maxDistIndicator->transform().position().x, car->startPosition.x + 50000);
+}
+
+// Every task of the shipped document that counts runs has heard of this one, and only the Mini's car task.
+TEST_F(EndOfRunTest, TheRunCountsForTheDistanceAndDrawingAchievements) {
+    EndlessRunResult result = Run(0);
+    AchievementManager* achievements = AchievementManager::Instance();
+    int checked = 0;
+    for (const TaskInfo& task : achievements->taskList) {
+        const TaskParameter* car = task.GetTaskParameter("CarName");
+        std::optional<int> expected;
+        switch (task.taskType) {
+            case TaskTypes::DriveXMeters:
+            case TaskTypes::DriveTotalXMeters: expected = result.distance; break;
+            case TaskTypes::DriveXMetersWithYCar: expected = !car || car->Value == "Mini" ? result.distance : 0; break;
+            case TaskTypes::DrawXMeters: expected = result.drawDistance; break;
+            default: continue;
+        }
+        EXPECT_EQ(achievements->GetActiveTask(task.taskId)->currentValue, *expected) << task.taskKey;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
 }
 
 }  // namespace
