@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev  # the fuzz targets: libFuzzer with address and undefined-behaviour sanitizers
   xvfb xauth  # a real window without a screen: xvfb-run scripts/play.sh, the windowed render benchmark
+  # optional, asked for by name: sox (scripts/make-sounds.py encodes the music with it)
   "$@"
 )
 

@@ -167,7 +167,8 @@ def scene():
                            "MinPoolSize": 88, "MaxPoolSize": 96}])])
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#2E86C1"}]}
-    return {"objects": [camera, pools, canvas]}
+    music = node("Music", [{"type": "SceneMusic", "audioKey": "MainMenuBackground"}])  # back from a drive's track
+    return {"objects": [camera, pools, canvas, music]}
 
 
 def level_button():

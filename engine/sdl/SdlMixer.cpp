@@ -82,6 +82,21 @@ Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     return decoded.emplace(clip->uid(), std::move(d)).first->second.chunk;
 }
 
+std::vector<int16_t> SdlMixer::Samples(const std::shared_ptr<AudioClip>& clip) {
+    Mix_Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
+    int rate = 0, chans = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&rate, &format, &chans) || SDL_AUDIO_BITSIZE(format) != 16) return {};
+    const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
+    return {first, first + chunk->alen / 2};
+}
+
+int SdlMixer::DeviceChannels() const {
+    int rate = 0, chans = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &chans) ? chans : 0;
+}
+
 VoiceId SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     if (!clip) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);

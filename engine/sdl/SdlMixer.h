@@ -2,6 +2,7 @@
 // Sound through SDL2_mixer: every source plays on a mixer channel; clips are decoded on first play.
 #include "engine/audio/AudioMixer.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,6 +26,10 @@ public:
     double Position(VoiceId voice) const override;
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
+    // The clip as it plays: decoded and converted to the device's format (16-bit, interleaved; empty when
+    // it cannot be decoded). For checks of what the sound files really hold.
+    std::vector<int16_t> Samples(const std::shared_ptr<AudioClip>& clip);
+    int DeviceChannels() const;
 
 private:
     SdlMixer() = default;

@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioControllerUI.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/PlayButtonSoundEffect.h"
+#include "game/core/audio/SceneMusic.h"
 #include "game/core/localization/LanguageButtonUI.h"
 #include "game/core/localization/LanguageChangePopUp.h"
 #include "game/core/localization/LanguageMainUI.h"
@@ -33,6 +34,7 @@ void RegisterCoreComponents() {
     engine::ComponentTypes::Register<LanguageChangePopUp>("LanguageChangePopUp");
     engine::ComponentTypes::Register<PlayButtonSoundEffect>("PlayButtonSoundEffect");
     engine::ComponentTypes::Register<AudioControllerUI>("AudioControllerUI");
+    engine::ComponentTypes::Register<SceneMusic>("SceneMusic");
 }
 
 }  // namespace velmora

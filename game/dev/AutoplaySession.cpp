@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/ScoreData.h"
+#include "game/core/logging/LogManager.h"
 #include "game/startup/InitializeGame.h"
 #include "game/garage/CarManager.h"
 #include "game/level/LevelManager.h"
@@ -27,6 +28,16 @@
 
 namespace velmora {
 namespace {
+
+// Counts the analytics events a blade sends when it cuts the car.
+class BladeHitCounter : public LoggerBase {
+public:
+    explicit BladeHitCounter(std::shared_ptr<int> hits) : LoggerBase("AutoplayBladeHits"), hits(std::move(hits)) {}
+    void LogCustom(const std::string& eventName, const LogParameters&) override { *hits += eventName == "ShurikenCollected"; }
+
+private:
+    std::shared_ptr<int> hits;
+};
 
 bool StartUpDone() {
     auto* init = engine::Engine::Current().FindObjectOfType<InitializeGame>(true);
@@ -51,7 +62,7 @@ std::string AutoplayReport::Summary() const {
     text += fmt::format("coins: {}\nflips: {}\nfuel: {}\nending: {}\n", coins, flips, fuel, ending);
     if (level > 0) {
         if (!failReason.empty()) text += fmt::format("fail reason: {}\n", failReason);
-        text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\n", stars, seconds, int(drawn));
+        text += fmt::format("stars: {}\ntime: {:.2f}\ndrawn: {}\nblade hits: {}\n", stars, seconds, int(drawn), bladeHits);
     }
     return text;
 }
@@ -77,6 +88,7 @@ engine::Routine AutoplaySession::Run() {
     engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
     if (level > 0) {
         report.level = level;
+        LogManager::AddLogger(std::make_shared<BladeHitCounter>(bladeHits));
         report.ending = "driving";
         while (CarController* c = car.Get()) {
             ObserveLevel(*c);
@@ -134,6 +146,7 @@ void AutoplaySession::ObserveLevel(CarController& c) {
     if (!targets || !targets->lastResult) return;
     const LevelResult& result = *targets->lastResult;
     report.ending = result.isSucceed ? "finished" : "failed";
+    report.bladeHits = *bladeHits;
     if (!result.isSucceed) report.failReason = std::string(engine::EnumToName(result.failReason).value_or(""));
     report.stars = result.starCount;
     if (LineDrawController* lines = LineDrawController::Find()) report.drawn = lines->totalDrawDistance;

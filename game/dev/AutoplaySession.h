@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -25,6 +26,7 @@ struct AutoplayReport {
     int stars = 0;
     float drawn = 0;                     // road drawn, world units
     float seconds = 0;                   // game time from the start of driving to the end
+    int bladeHits = 0;                   // blades that cut the car's fuel
     std::string Summary() const;         // one "name: value" line each
 };
 
@@ -56,6 +58,7 @@ private:
     engine::Ref<CarController> car;
     engine::Ref<CarFlipController> flips;
     bool sawDriving = false;
+    std::shared_ptr<int> bladeHits = std::make_shared<int>(0);
     float startedAt = 0;
 };
 

@@ -130,7 +130,11 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
     goals.Refresh();
-    goals.Mark(samples, planner.settings.tolerance);
+    LevelGoals::Approach approach;
+    if (std::optional<CarPose> pose = ReadCar())
+        approach = {std::max(pose->front.x, pose->back.x) + pose->wheelRadius, std::min(pose->front.x, pose->back.x) - pose->wheelRadius,
+                    std::min(pose->front.y, pose->back.y) - pose->wheelRadius, pose->velocity.x};
+    goals.Mark(samples, planner.settings.tolerance, approach);
     MarkGates(samples);
     if (!GameManager::IsManagerActive() || !GameManager::Instance()->selectedLevel) MarkFuel(samples);  // a level's fuel is its own affair
     RoadPlan plan = planner.Plan(samples, start.y);

@@ -3,12 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/json/FieldTable.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/pool/Pools.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
@@ -21,6 +23,7 @@
 #include "game/vehicle/CarController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace velmora {
@@ -47,8 +50,12 @@ void ShurikenController::StartMotion() {
     engine::Tweens::Kill(gameObject());
     engine::Vector3 at = transform().localPosition();
     restPosition = transform().position();
-    if (movementY) engine::Tweens::LocalMoveY(transform(), at.y - distance, duration).SetLoops(-1, engine::LoopType::Yoyo);
-    else engine::Tweens::LocalMoveX(transform(), at.x - 2 * distance, duration).SetLoops(-1, engine::LoopType::Yoyo);
+    motionStart = engine::Time::time();
+    // The ease is named, as CentreIn follows it.
+    if (movementY)
+        engine::Tweens::LocalMoveY(transform(), at.y - distance, duration).SetEase(engine::Ease::OutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+    else
+        engine::Tweens::LocalMoveX(transform(), at.x - 2 * distance, duration).SetEase(engine::Ease::OutQuad).SetLoops(-1, engine::LoopType::Yoyo);
     engine::Tweens::LocalRotate(transform(), 360, 1).SetRelative().SetLoops(-1, engine::LoopType::Restart);
 }
 
@@ -75,9 +82,23 @@ void ShurikenController::ShowDamage() {
                                    anchor, nullptr);
 }
 
-engine::Rect ShurikenController::Sweep() const {
+float ShurikenController::Radius() const {
     auto* circle = GetComponent<engine::CircleCollider2D>();
-    float r = circle ? circle->radius * std::max(transform().lossyScale().x, transform().lossyScale().y) : 0.5f;
+    return circle ? circle->radius * std::max(transform().lossyScale().x, transform().lossyScale().y) : 0.5f;
+}
+
+// Out and back on an eased quadratic: the way out is OutQuad of the loop's fraction, the way back the same
+// played backwards.
+engine::Vector2 ShurikenController::CentreIn(float seconds) const {
+    if (duration <= 0) return restPosition.xy();
+    double loop = std::fmod(engine::Time::time() - motionStart + seconds, 2.0 * duration) / duration;
+    float u = float(loop < 1 ? loop : 2 - loop);
+    float out = engine::EaseValue(engine::Ease::OutQuad, u);
+    return restPosition.xy() - (movementY ? engine::Vector2{0, distance * out} : engine::Vector2{2 * distance * out, 0});
+}
+
+engine::Rect ShurikenController::Sweep() const {
+    float r = Radius();
     float left = restPosition.x - (movementY ? 0 : 2 * distance), bottom = restPosition.y - (movementY ? distance : 0);
     return {left - r, bottom - r, restPosition.x - left + 2 * r, restPosition.y - bottom + 2 * r};
 }

@@ -34,13 +34,17 @@ public:
 
     // The world box the blade sweeps through as it moves back and forth (its own size included).
     engine::Rect Sweep() const;
+    // Where its middle will be `seconds` from now as its motion goes on (world).
+    engine::Vector2 CentreIn(float seconds) const;
+    float Radius() const;
+    void StartMotion();  // from where it stands now, with its movementY, distance and duration
 
 private:
-    void StartMotion();
     void GoBack();      // to its pool, or out of the level
     void ShowDamage();  // the fuel it cut, floating up from where it was
 
     engine::Vector3 restPosition;  // world, where its motion starts
+    double motionStart = 0;        // game time it started
 };
 
 }  // namespace velmora

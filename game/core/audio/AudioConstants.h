@@ -23,6 +23,7 @@ struct AudioConstants {
     static constexpr const char* AUDIO_KEY_EFFECT_SET = "Set";
     static constexpr const char* AUDIO_KEY_EFFECT_GO = "Go";
     static constexpr const char* AUDIO_KEY_BACKGROUND_MENU = "MainMenuBackground";
+    static constexpr const char* AUDIO_KEY_BACKGROUND_DRIVE = "DriveBackground";  // the game scene's track
 
     // Every key above, for content checks.
     static constexpr const char* ALL_KEYS[] = {
@@ -32,7 +33,8 @@ struct AudioConstants {
         AUDIO_KEY_EFFECT_LEVEL_COMPLETE_STAR_1, AUDIO_KEY_EFFECT_LEVEL_COMPLETE_STAR_2,
         AUDIO_KEY_EFFECT_LEVEL_COMPLETE_STAR_3, AUDIO_KEY_EFFECT_LEVEL_FAILED, AUDIO_KEY_EFFECT_STAR_COLLECT,
         AUDIO_KEY_EFFECT_WOOHOO, AUDIO_KEY_EFFECT_WOOSH, AUDIO_KEY_EFFECT_READY, AUDIO_KEY_EFFECT_SET,
-        AUDIO_KEY_EFFECT_GO, AUDIO_KEY_BACKGROUND_MENU};
+        AUDIO_KEY_EFFECT_GO, AUDIO_KEY_BACKGROUND_MENU, AUDIO_KEY_BACKGROUND_DRIVE};
+    static constexpr const char* MUSIC_KEYS[] = {AUDIO_KEY_BACKGROUND_MENU, AUDIO_KEY_BACKGROUND_DRIVE};
 };
 
 }  // namespace velmora

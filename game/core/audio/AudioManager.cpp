@@ -55,7 +55,9 @@ engine::Routine AudioManager::FreeEffectChannelAfter(double seconds) {
     --effectCounter;
 }
 
+// The track is remembered even while sound is off: turning sound on plays the scene's track.
 void AudioManager::PlayBackgroundMusic(const std::string& audioKey) {
+    backgroundMusic = audioKey;
     if (isSoundEnabled) PlayMusic(bgMusic.Get(), audioKey, true);
 }
 

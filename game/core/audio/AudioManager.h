@@ -32,7 +32,7 @@ public:
     bool isSoundEnabled = true;
     int effectCapacity = 20;
     std::vector<std::string> preloadEffectList;
-    std::string backgroundMusic;
+    std::string backgroundMusic;  // the track playing, or to play when sound comes on
     std::string buttonClickSound;
     bool autoStartBgMusic = false;
     ClipLoader resourceLoader = LoadFromResources;  // "Audio/" + key; none if missing

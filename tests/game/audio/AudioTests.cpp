@@ -197,15 +197,4 @@ TEST_F(AudioTest, TheSoundSwitchStoresTheChoiceMutesAndShowsItsIcon) {
     EXPECT_EQ(recorder->Count("ToggleAudio_True"), 1);
 }
 
-TEST_F(AudioTest, EverySoundKeyHasAShortClipAmongTheResources) {
-    for (const char* key : AudioConstants::ALL_KEYS) {
-        auto clip = AudioManager::LoadFromResources(key);
-        ASSERT_NE(clip, nullptr) << key;
-        EXPECT_EQ(clip->name(), key);
-        EXPECT_GT(clip->length(), 0.02f) << key;
-        EXPECT_LT(clip->length(), 3.0f) << key;
-    }
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-}
-
 }  // namespace

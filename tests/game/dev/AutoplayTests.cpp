@@ -109,10 +109,10 @@ TEST_F(DriveSceneTest, ASessionTellsACrashFromAnEmptyTank) {
 
 TEST(AutoplayReportTest, ALevelDriveReportsItsLevelEndingStarsAndTime) {
     AutoplayReport failed{.level = 7, .distance = 61.7f, .coins = 4, .ending = "failed", .failReason = "Time", .stars = 1,
-                          .drawn = 12.5f, .seconds = 40.25f};
+                          .drawn = 12.5f, .seconds = 40.25f, .bladeHits = 2};
     EXPECT_EQ(failed.Summary(),
               "level: 7\ndistance: 61\ncoins: 4\nflips: 0\nfuel: 0\nending: failed\nfail reason: Time\nstars: 1\n"
-              "time: 40.25\ndrawn: 12\n");
+              "time: 40.25\ndrawn: 12\nblade hits: 2\n");
     AutoplayReport won{.level = 2, .ending = "finished", .stars = 3};
     EXPECT_EQ(won.Summary().find("fail reason"), std::string::npos);
     AutoplayReport endless{.ending = "crashed"};

@@ -1,6 +1,8 @@
 // What the car meets on a level's road: blades that cut fuel (and say how much), skulls that end the drive, bricks that fall
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +10,8 @@
 #include "game/core/settings/Constants.h"
 #include "game/core/tweens/TweenUI.h"
 #include "game/dev/LevelGoals.h"
+#include "game/endless/RockGenerator.h"
+#include "game/core/settings/VelmoraConstants.h"
 #include "game/level/BrickController.h"
 #include "game/level/SceneDressing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace velmora_test {
@@ -100,27 +106,88 @@ TEST_F(ObstacleTest, ABladesSweepCoversItsWholePath) {
 }
 
 // The autoplayer's road goes over a blade that swings through where the car drives, and leaves one that
-// stays out of its way or out of reach.
-TEST_F(ObstacleTest, TheAutoplayersRoadClearsALowBladeAndLeavesAHighOne) {
+// stays out of its way. A tall swing is timed: the car drives under it when it will be high as the car
+// passes, over it when it will be low, and takes it as it comes when it will be passing through.
+TEST_F(ObstacleTest, TheAutoplayersRoadClearsALowBladeAndTimesAHighOne) {
     std::vector<GroundSample> flat;
     for (int i = 0; i <= 200; ++i) flat.push_back({470 + 0.25f * float(i), 0.0f});
-    for (auto [height, raised] : {std::pair{1.8f, true}, std::pair{9.0f, false}}) {
+    struct Case {
+        const char* what;
+        float height;
+        bool movementY;
+        float carFront;  // the car comes on the ground at 5 a second, its back 2 behind its front
+        std::optional<float> over;  // the road's least height over the blade's path; none: no road there
+    };
+    const float low = 1 + 0.5f + LevelGoals::kWheelBelow;  // a blade at the bottom of its swing, 1 up
+    const Case cases[] = {
+        {"a low swing, whenever it comes", 1.8f, true, 502, 1.8f + 0.5f + LevelGoals::kClear},
+        {"a high sideways blade", 9, false, 485, std::nullopt},
+        {"a tall swing, high as the car passes", 9, true, 502, std::nullopt},
+        {"a tall swing, low as the car passes", 9, true, 485, low},
+        {"a tall swing, passing through as the car does", 9, true, 496, std::nullopt},
+    };
+    for (const Case& c : cases) {
         auto* blade = Make<ShurikenController>("Blade");
-        blade->transform().SetPosition({505, height, 0});
+        blade->transform().SetPosition({505, c.height, 0});
         blade->ResetInformation();
+        blade->transform().SetPosition({505, c.height, 0});
+        blade->movementY = c.movementY;
+        blade->distance = 8;
+        blade->duration = 4;
+        blade->StartMotion();
         LevelGoals goals;
         goals.Refresh();
         std::vector<GroundSample> marked = flat;
-        goals.Mark(marked, 0);
-        engine::Rect sweep = blade->Sweep();
+        goals.Mark(marked, 0, {c.carFront, c.carFront - 2, 0, 5});
         for (const GroundSample& sample : marked) {
-            bool over = sample.x >= sweep.xMin() && sample.x <= sweep.xMax();
-            if (!over) continue;
-            if (raised) EXPECT_GE(sample.clearAbove.value_or(-1), sweep.yMax() + LevelGoals::kClear - 1e-4f) << "at x " << sample.x;
-            else EXPECT_FALSE(sample.clearAbove) << "at x " << sample.x;
+            if (std::fabs(sample.x - 505) > 0.5f) continue;
+            if (!c.over) {
+                EXPECT_FALSE(sample.clearAbove) << c.what << ", at x " << sample.x;
+                continue;
+            }
+            EXPECT_GE(sample.clearAbove.value_or(-1), *c.over - 1e-4f) << c.what << ", at x " << sample.x;
+            EXPECT_LE(sample.clearAbove.value_or(99), std::max(*c.over + 0.5f, LevelGoals::kSweepReach)) << c.what;
         }
         engine::DestroyImmediate(blade->gameObject());
     }
+}
+
+// A rock fall drops its rocks once the car drives through its area 40 before it; a rock come to rest is a
+// hazard the autoplayer's road passes over (one still rolling is not read yet), and the car crashes into one.
+TEST_F(ObstacleTest, ARockFallDropsRocksThatTheRoadClearsAndTheCarCrashesInto) {
+    auto* fall = Make<RockGenerator>("RockFall");
+    ASSERT_NE(fall, nullptr);
+    fall->transform().SetPosition({500, 6, 0});
+    Step();
+    auto* area = fall->GetComponent<engine::BoxCollider2D>();
+    ASSERT_TRUE(area && area->isTrigger);
+    EXPECT_NEAR(area->bounds().center().x, 460, 0.01f);
+    fall->OnTriggerEnter2D(CarBody());
+    StepSeconds(2);
+    ASSERT_GE(fall->rockList.size(), 2u);
+    engine::GameObject* rock = fall->rockList.front().Get();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_TRUE(rock->CompareTag(VelmoraConstants::TAG_OBSTACLE));
+    auto* body = rock->GetComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Static);  // lying on a ground this test has not got
+    body->SetPosition({500, 0.6f});
+    for (size_t i = 1; i < fall->rockList.size(); ++i) fall->rockList[i]->transform().SetPosition({900, 0, 0});
+    float radius = rock->GetComponent<engine::CircleCollider2D>()->radius * rock->transform().lossyScale().x;
+
+    std::vector<GroundSample> flat;
+    for (int i = 0; i <= 40; ++i) flat.push_back({495 + 0.25f * float(i), 0.0f});
+    LevelGoals goals;
+    goals.Refresh();
+    std::vector<GroundSample> marked = flat;
+    goals.Mark(marked, 0, {480, 478, 0, 5});
+    for (const GroundSample& sample : marked)
+        if (std::fabs(sample.x - 500) < radius)
+            EXPECT_GE(sample.clearAbove.value_or(-1), 0.6f + radius + LevelGoals::kOverRock - 1e-4f) << "at x " << sample.x;
+
+    Car()->OnTriggerEnter2D(*rock->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(Car()->isActive);
+    ASSERT_TRUE(WaitForResult());
+    EXPECT_EQ(Targets()->lastResult->failReason, LevelFailReason::Crash);
 }
 
 TEST_F(ObstacleTest, ASkullEndsTheDriveAtOnceAsACrash) {
