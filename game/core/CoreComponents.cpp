@@ -14,6 +14,8 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/core/tweens/CoinAnimationUI.h"
+#include "game/core/tweens/TweenPoolableUI.h"
 #include "game/core/tweens/TweenUI.h"
 
 namespace velmora {
@@ -27,6 +29,8 @@ void RegisterCoreComponents() {
     engine::ComponentTypes::Register<PopUpBase>("PopUpBase");
     engine::ComponentTypes::Register<LocalizedUI>("LocalizedUI");
     engine::ComponentTypes::Register<TweenUI>("TweenUI");
+    engine::ComponentTypes::Register<TweenPoolableUI>("TweenPoolableUI");
+    engine::ComponentTypes::Register<CoinAnimationUI>("CoinAnimationUI");
     engine::ComponentTypes::Register<LanguageMainUI>("LanguageMainUI");
     engine::ComponentTypes::Register<LanguageMenuLoader>("LanguageMenuLoader");
     engine::ComponentTypes::Register<LanguageButtonUI>("LanguageButtonUI");

@@ -1,5 +1,6 @@
 // The level results: the star bonus paid once per newly earned star, the fail reason's icon and line,
 // the reveal that shows every line and button, and the endless invitation on the first win only.
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/ui/results/EndlessModeUnlockedPopUp.h"
 #include "game/ui/results/GameOverPopUp.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
@@ -126,13 +128,30 @@ TEST_F(ResultsTest, TheEndlessInvitationOpensOnTheFirstWinOfItsLevelOnly) {
     int before = invitations();
     Finish<LevelCompletePopUp>(1, true);
     Step(2);
-    EXPECT_NE(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "the first win invites";
-    engine::Destroy(engine->Find("Canvas/EndlessModeUnlockedPopUp"));
+    auto* invitation = engine->FindObjectOfType<EndlessModeUnlockedPopUp>();
+    ASSERT_NE(invitation, nullptr) << "the first win invites";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Start"), 1);
+    invitation->cancelButton->onClick.Invoke();
     Step(2);
+    EXPECT_EQ(engine->FindObjectOfType<EndlessModeUnlockedPopUp>(), nullptr) << "cancel closes it";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Cancel"), 1);
     Finish<LevelCompletePopUp>(1, true);
     Step(2);
-    EXPECT_EQ(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "a second win does not invite again";
+    EXPECT_EQ(engine->FindObjectOfType<EndlessModeUnlockedPopUp>(), nullptr) << "a second win does not invite again";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Start"), 1);
     EXPECT_GE(invitations(), before);
+}
+
+TEST_F(ResultsTest, TheEndlessInvitationsPlayButtonDrivesTheEndlessMap) {
+    OpenLevel(Level(1, {}));
+    engine::GameObject* shown = PopUpManager::Instance()->CreatePopUp(VelmoraPrefabConstants::POPUP_ENDLESS_MODE_UNLOCKED);
+    ASSERT_NE(shown, nullptr);
+    Step(2);
+    shown->GetComponent<EndlessModeUnlockedPopUp>()->playButton->onClick.Invoke();
+    EXPECT_EQ(GameManager::Instance()->mapType, MapType::Endless);
+    EXPECT_EQ(GameManager::Instance()->selectedLevel, nullptr) << "an endless run, no level";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Play"), 1);
+    ASSERT_TRUE(StepUntil([] { return Car() && Car()->isActive; }, 5)) << "the game scene again, driving";
 }
 
 // The endless results stay hidden in the game scene; the car's game over fills and shows them.
