@@ -4,7 +4,7 @@
 // coins doubled by a video with the coin spray; restarted and left through the pause pop-up; then an
 // endless run over the photo finish (the new-map pop-up), its results, and the restart that leads to the
 // map selection with the new map.
-//   build/release/app/results_pictures OUTPUT_DIR
+//   build/release/app/results_pictures OUTPUT_DIR [--desktop]   (--desktop: in a 1280x720 window)
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -222,6 +222,7 @@ private:
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
         co_await engine::Wait::Until([] { return Car() && Car()->isActive; });
         Autoplay(true);
+        Find<Autoplayer>()->keepDrivingAtPhotoFinish = false;  // the pop-up waits for its picture
         co_await Until([] { return Shown<CategoryCompletePopUp>() != nullptr || !Car()->isActive; }, 240);
         if (!Expect(Shown<CategoryCompletePopUp>() != nullptr, "the photo finish opens the new-map pop-up")) co_return;
         co_await RealSeconds(1);
@@ -248,7 +249,9 @@ private:
 
 int main(int argc, char** argv) {
     fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
+    const bool desktop = argc > 2 && std::string(argv[2]) == "--desktop";
     return RunPictures(
         "results_pictures", out, 900, [](engine::GameObject& holder) { return holder.AddComponent<ResultsScript>(); },
-        [](PictureScript* script) { return script && static_cast<ResultsScript*>(script)->ok ? 0 : 1; });
+        [](PictureScript* script) { return script && static_cast<ResultsScript*>(script)->ok ? 0 : 1; },
+        desktop ? PictureSize{1280, 720} : PictureSize{});
 }
