@@ -12,6 +12,7 @@
 #include "game/core/localization/LanguageMenuLoader.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/LocalizedUI.h"
+#include "game/core/popups/FitToScreenUI.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/tweens/CoinAnimationUI.h"
@@ -27,6 +28,7 @@ void RegisterCoreComponents() {
     engine::ComponentTypes::Register<AudioManager>("AudioManager");
     engine::ComponentTypes::Register<CheckPool>("CheckPool");
     engine::ComponentTypes::Register<PopUpBase>("PopUpBase");
+    engine::ComponentTypes::Register<FitToScreenUI>("FitToScreenUI");
     engine::ComponentTypes::Register<LocalizedUI>("LocalizedUI");
     engine::ComponentTypes::Register<TweenUI>("TweenUI");
     engine::ComponentTypes::Register<TweenPoolableUI>("TweenPoolableUI");

@@ -1,12 +1,16 @@
 #include "game/ui/results/CategoryCompletePopUp.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/json/EnumNames.h"
 #include "engine/json/FieldTable.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/logging/LogManager.h"
+#include "game/core/settings/MapInfo.h"
 #include "game/core/logging/VelmoraLogConstants.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/LineDrawController.h"
@@ -23,15 +27,20 @@ void EnableDrawing(bool enable) {
 void CategoryCompletePopUp::Fields(engine::FieldTable<CategoryCompletePopUp>& t) {
     t.Inherit<PopUpBase>()
         .Add("continueButton", &CategoryCompletePopUp::continueButton)
-        .Add("nextCategoryButton", &CategoryCompletePopUp::nextCategoryButton);
+        .Add("nextCategoryButton", &CategoryCompletePopUp::nextCategoryButton)
+        .Add("nextMapImage", &CategoryCompletePopUp::nextMapImage);
 }
 
 void CategoryCompletePopUp::Init() {
     PopUpBase::Init();
     engine::Time::SetTimeScale(0);
     EnableDrawing(false);
-    if (GameManager::IsManagerActive())
-        LogManager::LogAchieveLevel(std::string(engine::EnumToName(GameManager::Instance()->mapType).value_or("")));
+    if (GameManager::IsManagerActive()) {
+        GameManager* game = GameManager::Instance();
+        LogManager::LogAchieveLevel(std::string(engine::EnumToName(game->mapType).value_or("")));
+        const MapInfo* next = game->GetNextMapInfo();
+        ShowMap(next ? next->mapType : game->mapType);
+    }
     engine::Ref<CategoryCompletePopUp> self(this);
     SetCallBackForButton(continueButton.Get(), [self] {
         if (self) self->ContinueButtonClicked();
@@ -39,6 +48,13 @@ void CategoryCompletePopUp::Init() {
     SetCallBackForButton(nextCategoryButton.Get(), [self] {
         if (self) self->NextCategoryButtonClicked();
     });
+}
+
+void CategoryCompletePopUp::ShowMap(MapType map) {
+    engine::Image* image = nextMapImage.Get();
+    if (!image) return;
+    const std::string path = std::string(kMapSpritePrefix) + std::string(engine::EnumToName(map).value_or(""));
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) image->sprite = sprite;
 }
 
 // However it closes (the continue button, the back key), the run goes on.

@@ -53,6 +53,7 @@ void GameOverPopUp::Init() {
 // The bonus is in the inventory before any number has counted up.
 void GameOverPopUp::SetGameResults(int coin, int distance, bool highScore) {
     gameObject()->SetActive(true);
+    transform().SetAsLastSibling();  // over the heads-up display, which it dims
     maxDistance = distance;
     coinCollected = coin;
     isHighScore = highScore;

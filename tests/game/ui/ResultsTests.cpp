@@ -1,5 +1,6 @@
 // The level results: the star bonus paid once per newly earned star, the fail reason's icon and line,
 // the reveal that shows every line and button, and the endless invitation on the first win only.
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -169,6 +170,24 @@ TEST_F(ResultsTest, TheEndlessGameOverShowsTheDistanceAndPaysTheBonus) {
     StepSeconds(2);
     EXPECT_EQ(results->maxDistanceText->GetComponent<engine::Text>()->text, "251 m");
     EXPECT_EQ(results->motivationLabel->localizationKey, "ui.popup.gameover.motivation.level2");
+}
+
+// Laid out for a portrait phone, the dialogs still show whole in a landscape desktop window.
+TEST_F(ResultsTest, TheResultsDialogsFitALandscapeWindow) {
+    engine::Screen::SetSize(1280, 720);
+    OpenLevel(Level(1, {}));
+    for (const char* path : {VelmoraPrefabConstants::POPUP_LEVEL_COMPLETE, VelmoraPrefabConstants::POPUP_LEVEL_FAILED,
+                             VelmoraPrefabConstants::POPUP_WATCH_AND_CONTINUE, VelmoraPrefabConstants::POPUP_ENDLESS_MODE_UNLOCKED,
+                             VelmoraPrefabConstants::POPUP_CATEGORY_COMPLETE, VelmoraPrefabConstants::POPUP_PAUSE}) {
+        engine::GameObject* popUp = PopUpManager::Instance()->CreatePopUp(path);
+        ASSERT_NE(popUp, nullptr) << path;
+        StepSeconds(1);
+        engine::Rect panel = popUp->transform().Find("Panel")->gameObject()->GetComponent<engine::RectTransform>()->WorldBounds();
+        EXPECT_GE(panel.yMin(), 0) << path;
+        EXPECT_LE(panel.yMax(), 720) << path;
+        EXPECT_GT(panel.height, 720 * 0.8f) << path << " as large as the window allows";
+        engine::DestroyImmediate(popUp);
+    }
 }
 
 }  // namespace
