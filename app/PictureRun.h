@@ -15,10 +15,14 @@ public:
     std::function<void(const std::string&)> save;  // draws the frame now and writes it under the output folder
 };
 
+struct PictureSize {
+    int width = 0, height = 0;  // 0: half the phone size
+};
+
 // Runs the game for at most `seconds` with the script made by `attach` on a persistent object; answers the
 // exit code: 1 when no display could be made, else what `finish` says of the script after the run.
 int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
                 const std::function<PictureScript*(engine::GameObject&)>& attach,
-                const std::function<int(PictureScript*)>& finish);
+                const std::function<int(PictureScript*)>& finish, PictureSize size = {});
 
 }  // namespace velmora

@@ -13,8 +13,11 @@
 #include "game/core/localization/LanguageMenuLoader.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/LocalizedUI.h"
+#include "game/core/popups/FitToScreenUI.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/core/tweens/CoinAnimationUI.h"
+#include "game/core/tweens/TweenPoolableUI.h"
 #include "game/core/tweens/TweenUI.h"
 
 namespace velmora {
@@ -26,8 +29,11 @@ void RegisterCoreComponents() {
     engine::ComponentTypes::Register<AudioManager>("AudioManager");
     engine::ComponentTypes::Register<CheckPool>("CheckPool");
     engine::ComponentTypes::Register<PopUpBase>("PopUpBase");
+    engine::ComponentTypes::Register<FitToScreenUI>("FitToScreenUI");
     engine::ComponentTypes::Register<LocalizedUI>("LocalizedUI");
     engine::ComponentTypes::Register<TweenUI>("TweenUI");
+    engine::ComponentTypes::Register<TweenPoolableUI>("TweenPoolableUI");
+    engine::ComponentTypes::Register<CoinAnimationUI>("CoinAnimationUI");
     engine::ComponentTypes::Register<LanguageMainUI>("LanguageMainUI");
     engine::ComponentTypes::Register<LanguageMenuLoader>("LanguageMenuLoader");
     engine::ComponentTypes::Register<LanguageButtonUI>("LanguageButtonUI");

@@ -14,6 +14,7 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/endless/ObstacleController.h"
 #include "game/level/InventoryItemController.h"
+#include "game/ui/results/CategoryCompletePopUp.h"
 #include "game/vehicle/CarController.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ engine::Routine Autoplayer::Drive() {
 
 void Autoplayer::Think(const engine::Camera& camera) {
     if (car && car->isTutorialEnabled) return CloseTutorial();
+    if (keepDrivingAtPhotoFinish)
+        if (auto* newMap = engine::Engine::Current().FindObjectOfType<CategoryCompletePopUp>())
+            return newMap->ContinueButtonClicked();
     std::optional<CarPose> pose = ReadCar();
     LineDrawController* draw = car ? car->DrawController() : nullptr;
     if (!pose || !draw || !draw->isEnabled) return driver->Cancel();

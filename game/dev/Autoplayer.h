@@ -31,6 +31,7 @@ public:
     engine::Ref<CarController> car;  // none: the car of the object tagged "Car"
     float lookAhead = 40;            // how far ahead the ground is read
     int strokesDrawn = 0;
+    bool keepDrivingAtPhotoFinish = true;  // answers the new-map pop-up as a player who drives on
 
     // The finger; none: a scripted input of its own, installed when it starts.
     std::shared_ptr<engine::ScriptedInput> input;

@@ -136,8 +136,19 @@ void LevelGround::BuildReviveLine(const std::vector<std::vector<engine::Vector2>
     revive->transform().SetParent(&transform(), false);
     revive->tag = VelmoraConstants::TAG_REVIVE_POINT;
     for (const auto& points : pieces) {
+        // A point every few units along the road: a long straight piece must not send the car to its far end.
         std::vector<engine::Vector2> raised;
-        for (engine::Vector2 p : points) raised.push_back({p.x, p.y + kReviveHeight});
+        for (size_t i = 0; i < points.size(); ++i) {
+            const engine::Vector2 p = points[i];
+            raised.push_back({p.x, p.y + kReviveHeight});
+            if (i + 1 == points.size()) break;
+            const engine::Vector2 next = points[i + 1];
+            const int steps = int(engine::Vector2::Distance(p, next) / kReviveSpacing);
+            for (int k = 1; k < steps; ++k) {
+                const float t = float(k) / float(steps);
+                raised.push_back({p.x + (next.x - p.x) * t, p.y + (next.y - p.y) * t + kReviveHeight});
+            }
+        }
         auto* edge = revive->AddComponent<engine::EdgeCollider2D>();
         edge->isTrigger = true;
         edge->SetPoints(raised);

@@ -23,6 +23,7 @@ namespace velmora {
 class LevelGround : public engine::Component {
 public:
     static constexpr float kReviveHeight = 1.5f;  // the revive line runs this far above the ground
+    static constexpr float kReviveSpacing = 2;    // at most this far between two of its points
 
     std::vector<std::string> ground;  // one piece per entry
     float depth = -12;                // the bottom of the earth under the road

@@ -1,5 +1,6 @@
 #include "game/startup/InitializeGame.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -26,6 +27,7 @@
 #include "game/level/LevelManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/level/ScoreManager.h"
+#include "game/core/tweens/CoinAnimationUI.h"
 #include "game/services/SocialManager.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraConstants.h"
@@ -101,7 +103,8 @@ void InitializeGame::ConfigureServices() {
     social->socialHelper = std::make_shared<SocialHelper>();
     const std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
     social->SetUserPermissions(&permissions);
-    GameManager::Instance();  // the coin spray widget will live on its object
+    engine::GameObject* game = GameManager::Instance()->gameObject();
+    if (!game->GetComponent<CoinAnimationUI>()) game->AddComponent<CoinAnimationUI>();
     Enable<ScoreManager>();
 }
 

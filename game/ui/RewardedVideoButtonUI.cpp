@@ -1,15 +1,18 @@
 #include "game/ui/RewardedVideoButtonUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/core/tweens/CoinAnimationUI.h"
 #include "game/economy/InventoryManager.h"
+#include "game/ui/InventoryUI.h"
+#include "game/ui/TweenShake.h"
 #include "game/services/AdmobManager.h"
 #include "game/ui/WatchAndEarnCoinsPopUp.h"
 #include "game/core/logging/LogCorvaneConstants.h"
@@ -19,6 +22,12 @@ namespace velmora {
 namespace {
 
 int VideoAdReward() { return GameManager::IsManagerActive() ? GameManager::Instance()->firebaseSettings.VideoAdReward : 0; }
+
+InventoryUI* CoinCounter() {
+    for (InventoryUI* counter : engine::Engine::Current().FindObjectsOfType<InventoryUI>())
+        if (counter->itemType == InventoryItemType::Coin) return counter;
+    return nullptr;
+}
 
 bool VideoAvailable() { return AdmobManager::IsManagerActive() && AdmobManager::Instance()->IsRewardedVideoAvailable(); }
 
@@ -55,14 +64,17 @@ void RewardedVideoButtonUI::RefreshUI(int coinToDouble) {
 void RewardedVideoButtonUI::StopCheckRoutine() {
     if (disabled) return;
     StopRoutine(checkRoutine);
-    StopShake();
+    if (TweenShake* s = Shake()) s->PauseTween();
 }
 
-// Stopped upright: a still button does not stay tilted.
-void RewardedVideoButtonUI::StopShake() {
-    if (!shake.IsActive()) return;
-    shake.Kill();
-    transform().SetLocalRotation(0);
+TweenShake* RewardedVideoButtonUI::Shake() {
+    if (!shake) shake = GetComponent<TweenShake>();
+    if (!shake) {
+        TweenShake* added = gameObject()->AddComponent<TweenShake>();
+        added->playOnStart = false;
+        shake = added;
+    }
+    return shake.Get();
 }
 
 engine::Routine RewardedVideoButtonUI::CheckAvailability() {
@@ -74,8 +86,11 @@ engine::Routine RewardedVideoButtonUI::CheckAvailability() {
 
 void RewardedVideoButtonUI::SetInteractable(bool value) {
     if (engine::Button* b = button.Get()) b->interactable = value;
-    if (!value) return StopShake();
-    if (!shake.IsActive()) shake = engine::Tweens::ShakeRotation(transform(), 1.0f, 8.0f, {.vibrato = 8}).SetLoops(-1);
+    TweenShake* s = Shake();
+    if (!s) return;
+    if (!value) return s->PauseTween();
+    if (s->sequence.IsActive()) s->ResumeTween();
+    else s->PlayTween();
 }
 
 void RewardedVideoButtonUI::RewardedVideoButtonClicked() {
@@ -111,6 +126,9 @@ void RewardedVideoButtonUI::Pay(int coins) {
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, coins);
     AchievementManager::Report(TaskTypes::CollectXCoins, coins);
+    CoinAnimationUI* spray = CoinAnimationUI::Find();
+    InventoryUI* counter = CoinCounter();
+    if (spray && counter) spray->StartCoinAnimation(coins, transform().position(), counter->transform().position(), {});
 }
 
 }  // namespace velmora

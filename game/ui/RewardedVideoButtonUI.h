@@ -1,9 +1,9 @@
 #pragma once
 // A coin-video button: free coins (the settings' video reward) or as much again as a run earned. It is
-// interactive only while a rewarded video is loaded, checked every second, and shakes while it is.
+// interactive only while a rewarded video is loaded, checked every second, and shakes while it is (its
+// TweenShake, one is added when the layout has none). What it pays flies to the coin counter.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
@@ -12,6 +12,8 @@ template <class T> class FieldTable;
 }  // namespace engine
 
 namespace velmora {
+
+class TweenShake;
 
 class RewardedVideoButtonUI : public engine::Component {
 public:
@@ -23,7 +25,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override { StopShake(); }
     void RefreshUI(int coinToDouble);
     void StopCheckRoutine();
     void RewardedVideoButtonClicked();
@@ -34,13 +35,13 @@ private:
     void SetInteractable(bool value);
     // Opens the watch-and-earn pop-up; a video watched to the end pays `coins` (and, `once`, retires the button).
     void OfferVideo(int coins, bool once);
-    void StopShake();
+    TweenShake* Shake();
     void Pay(int coins);
 
     bool disabled = false;  // rewarded videos are switched off
     bool usedForGood = false;
     engine::RoutineHandle checkRoutine;
-    engine::Tween shake;
+    engine::Ref<TweenShake> shake;
 };
 
 }  // namespace velmora

@@ -1,6 +1,13 @@
 #include "game/ui/UIComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/ui/ArrowUI.h"
+#include "game/ui/ButtonTweenerUI.h"
+#include "game/ui/PauseButtonUI.h"
+#include "game/ui/TweenShake.h"
+#include "game/ui/TypeWriterUI.h"
+#include "game/ui/results/CategoryCompletePopUp.h"
+#include "game/ui/results/EndlessModeUnlockedPopUp.h"
 #include "game/ui/FuelUI.h"
 #include "game/ui/InventoryUI.h"
 #include "game/ui/LevelUI.h"
@@ -85,6 +92,13 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<MagnetUI>("MagnetUI");
     engine::ComponentTypes::Register<LowFuelUI>("LowFuelUI");
     engine::ComponentTypes::Register<BoosterMainUI>("BoosterMainUI");
+    engine::ComponentTypes::Register<TweenShake>("TweenShake");
+    engine::ComponentTypes::Register<TypeWriterUI>("TypeWriterUI");
+    engine::ComponentTypes::Register<ArrowUI>("ArrowUI");
+    engine::ComponentTypes::Register<ButtonTweenerUI>("ButtonTweenerUI");
+    engine::ComponentTypes::Register<PauseButtonUI>("PauseButtonUI");
+    engine::ComponentTypes::Register<CategoryCompletePopUp>("CategoryCompletePopUp");
+    engine::ComponentTypes::Register<EndlessModeUnlockedPopUp>("EndlessModeUnlockedPopUp");
 }
 
 }  // namespace velmora

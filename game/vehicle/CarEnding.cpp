@@ -15,6 +15,8 @@
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/core/tweens/TweenHelper.h"
+#include "game/core/tweens/TweenPoolableHelper.h"
 #include "game/drawing/DrawLimitCollaborators.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/AchievementManager.h"
@@ -83,6 +85,8 @@ bool CarController::ShouldOfferContinue(bool videoAvailable) const {
 void CarController::AskWatchAndContinue(bool isFuelFinished) {
     bool videoAvailable = AdmobManager::IsManagerActive() && AdmobManager::Instance()->IsRewardedVideoAvailable();
     if (CarFlipController* flips = FlipController()) flips->EnableFlipController(false);
+    TweenHelper::DestroyAllTweens();
+    TweenPoolableHelper::DestroyAllTweens();
     if (ShouldOfferContinue(videoAvailable)) return OpenContinueOffer(isFuelFinished);
     ResumeCarPhysics(false);
     GameOver(isFuelFinished);

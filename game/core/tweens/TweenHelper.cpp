@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,6 +67,48 @@ TweenUI* TweenHelper::CreateCustomTween(const std::string& message, const std::s
     TweenList().push_back(made);
     TweenUI* tween = made->GetComponent<TweenUI>();
     return tween ? tween : made->AddComponent<TweenUI>();
+}
+
+engine::Vector3 TweenHelper::ScreenPointOf(engine::Vector3 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {world.x, world.y, 0};
+    engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
+
+void TweenHelper::ShowNumber(engine::GameObject& made, int value, bool isHitPoint) {
+    engine::Text* text = made.GetComponentInChildren<engine::Text>();
+    if (!text || (!isHitPoint && value == 0)) return;
+    text->text = value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    if (isHitPoint && value > 0) text->color = HIT_POINT_GREEN;
+}
+
+namespace {
+
+engine::GameObject* CreateNumberTween(const std::string& prefabName, int value, bool isHitPoint,
+                                      engine::Vector3 targetPos, engine::Transform* parent) {
+    if (isHitPoint && value == 0) return nullptr;
+    if (!parent) parent = FirstCanvas();
+    if (!parent) return nullptr;
+    engine::GameObject* made = engine::Instantiate(prefabName, parent);
+    if (!made) return nullptr;
+    made->transform().SetPosition(TweenHelper::ScreenPointOf(targetPos));
+    made->transform().SetLocalScale({1, 1, 1});
+    TweenHelper::ShowNumber(*made, value, isHitPoint);
+    DropRemoved();
+    TweenList().push_back(made);
+    return made;
+}
+
+}  // namespace
+
+engine::GameObject* TweenHelper::CreateHitPointTween(const std::string& prefabName, int damage,
+                                                     engine::Vector3 targetPos, engine::Transform* parent) {
+    return CreateNumberTween(prefabName, damage, true, targetPos, parent);
+}
+
+engine::GameObject* TweenHelper::CreateCoinTween(int value, engine::Vector3 targetPos, engine::Transform* parent) {
+    return CreateNumberTween(CorvanePrefabConstants::PREFAB_TWEEN_COIN, value, false, targetPos, parent);
 }
 
 void TweenHelper::DestroyAllTweens() {

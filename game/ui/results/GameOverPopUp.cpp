@@ -54,6 +54,7 @@ void GameOverPopUp::Init() {
 // The bonus is in the inventory before any number has counted up.
 void GameOverPopUp::SetGameResults(int coin, int distance, bool highScore) {
     gameObject()->SetActive(true);
+    transform().SetAsLastSibling();  // over the heads-up display, which it dims
     maxDistance = distance;
     coinCollected = coin;
     isHighScore = highScore;
@@ -75,8 +76,15 @@ void GameOverPopUp::SetGameResults(int coin, int distance, bool highScore) {
     if (RewardedVideoButtonUI* video = rewardedVideoButton.Get()) video->RefreshUI(coinCollected + scoreBonus);
 }
 
+// After a photo finish the next map waits: the restart goes to the map selection with it chosen.
 void GameOverPopUp::RestartGame() {
     if (RatePrompt::CheckRateUsPeriod(isHighScore)) return RatePrompt::Open("RestartButton");
+    GameManager* game = GameManager::Instance();
+    if (game->isNewCategoryUnlocked) {
+        game->isNewCategoryUnlocked = false;
+        game->SelectMap(game->nextUnlockedMap);
+        return GameManager::LoadScene(VelmoraConstants::SCENE_MAP_SELECTION);
+    }
     engine::Time::SetTimeScale(1);
     gameObject()->SetActive(false);
     if (auto* rally = engine::Engine::Current().FindObjectOfType<StartRally>()) rally->RestartRally();

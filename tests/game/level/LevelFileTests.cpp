@@ -37,6 +37,15 @@ TEST_F(LevelFileTest, GroundPiecesBecomeRoadWithEarthUnderItAndARevivePointAbove
     ASSERT_NE(revive, nullptr);
     EXPECT_EQ(revive->tag, VelmoraConstants::TAG_REVIVE_POINT);
     EXPECT_EQ(revive->GetComponents<engine::EdgeCollider2D>().size(), 2u);
+    // Points every few units above the road, so that a car crashed on a long straight piece is put back
+    // near where it was, not at the piece's far end.
+    const std::vector<engine::Vector2>& along = revive->GetComponents<engine::EdgeCollider2D>()[1]->points;
+    ASSERT_GE(along.size(), 5u);
+    for (size_t i = 1; i < along.size(); ++i) {
+        EXPECT_LE(along[i].x - along[i - 1].x, LevelGround::kReviveSpacing + 0.01f);
+        EXPECT_FLOAT_EQ(along[i].y, 2 + LevelGround::kReviveHeight);
+    }
+    EXPECT_FLOAT_EQ(along.back().x, 30);
 }
 
 TEST_F(LevelFileTest, AMalformedPieceIsNamedAndLeftOut) {

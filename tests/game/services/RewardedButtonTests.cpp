@@ -42,16 +42,17 @@ TEST_F(RewardedButtonTest, ButtonsAreGreyedUntilAVideoLoadsAndLiveWithinASecondO
     Step();
     button->RefreshUI(0);
     EXPECT_EQ(button->rewardLabel->text, "+" + std::to_string(game->firebaseSettings.VideoAdReward));
+    const engine::Vector3 rest = button->transform().localPosition();
     StepSeconds(9.9);
     EXPECT_FALSE(Interactable(button));
-    EXPECT_EQ(button->transform().localRotation(), 0) << "still while greyed";
+    EXPECT_EQ(button->transform().localPosition(), rest) << "still while greyed";
     ASSERT_TRUE(StepUntil([] { return AdmobManager::Instance()->IsRewardedVideoAvailable(); }, 1));
-    StepSeconds(1.0);
-    EXPECT_TRUE(Interactable(button));
-    StepSeconds(0.3);
-    EXPECT_NE(button->transform().localRotation(), 0) << "shaking while live";
+    ASSERT_TRUE(StepUntil([&] { return Interactable(button); }, 1.05));
+    EXPECT_TRUE(StepUntil([&] { return button->transform().localPosition() != rest; }, 0.4)) << "shaking while live";
     button->StopCheckRoutine();
-    EXPECT_EQ(button->transform().localRotation(), 0);
+    const engine::Vector3 stopped = button->transform().localPosition();
+    StepSeconds(0.5);
+    EXPECT_EQ(button->transform().localPosition(), stopped) << "still once stopped";
 }
 
 TEST_F(RewardedButtonTest, WithNoFillTheButtonsStayGreyed) {

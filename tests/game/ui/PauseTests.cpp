@@ -1,10 +1,10 @@
 // The pause dialog of a level drive: the game time, and with it the level's time limit, stands still
 // while it is open, and resuming lets it run again.
 #include "engine/core/Time.h"
-#include "game/core/popups/PopUpManager.h"
-#include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/level/TimeLimitController.h"
+#include "engine/ui/Button.h"
+#include "game/ui/PauseButtonUI.h"
 #include "game/ui/PausePopUp.h"
 #include "tests/game/level/LevelSceneTest.h"
 
@@ -22,9 +22,14 @@ TEST_F(PauseTest, PausingStopsTheTimeLimitUntilResumed) {
     OpenLevel(Level(3, {{GameTargetType::TimeLimit, 20}}));
     TimeLimitController* limit = Targets()->timeLimitController.Get();
     ASSERT_NE(limit, nullptr);
-    engine::GameObject* go = PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_PAUSE);
-    ASSERT_NE(go, nullptr);
+    auto* pauseButton = engine->FindObjectOfType<PauseButtonUI>();
+    ASSERT_NE(pauseButton, nullptr) << "the heads-up display has its pause button";
+    pauseButton->GetComponent<engine::Button>()->onClick.Invoke();
     Step();
+    EXPECT_EQ(recorder->Count("Pause_Clicked"), 1);
+    auto* popUp = engine->FindObjectOfType<PausePopUp>();
+    ASSERT_NE(popUp, nullptr);
+    engine::GameObject* go = popUp->gameObject();
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(LineDrawController::Find()->isEnabled) << "no drawing while paused";
     float left = limit->target;

@@ -1,5 +1,7 @@
 // The level results: the star bonus paid once per newly earned star, the fail reason's icon and line,
 // the reveal that shows every line and button, and the endless invitation on the first win only.
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,7 @@
 #include "game/core/localization/LocalizedUI.h"
 #include "game/core/popups/PopUpManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/ui/results/EndlessModeUnlockedPopUp.h"
 #include "game/ui/results/GameOverPopUp.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
@@ -126,13 +129,30 @@ TEST_F(ResultsTest, TheEndlessInvitationOpensOnTheFirstWinOfItsLevelOnly) {
     int before = invitations();
     Finish<LevelCompletePopUp>(1, true);
     Step(2);
-    EXPECT_NE(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "the first win invites";
-    engine::Destroy(engine->Find("Canvas/EndlessModeUnlockedPopUp"));
+    auto* invitation = engine->FindObjectOfType<EndlessModeUnlockedPopUp>();
+    ASSERT_NE(invitation, nullptr) << "the first win invites";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Start"), 1);
+    invitation->cancelButton->onClick.Invoke();
     Step(2);
+    EXPECT_EQ(engine->FindObjectOfType<EndlessModeUnlockedPopUp>(), nullptr) << "cancel closes it";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Cancel"), 1);
     Finish<LevelCompletePopUp>(1, true);
     Step(2);
-    EXPECT_EQ(engine->Find("Canvas/EndlessModeUnlockedPopUp"), nullptr) << "a second win does not invite again";
+    EXPECT_EQ(engine->FindObjectOfType<EndlessModeUnlockedPopUp>(), nullptr) << "a second win does not invite again";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Start"), 1);
     EXPECT_GE(invitations(), before);
+}
+
+TEST_F(ResultsTest, TheEndlessInvitationsPlayButtonDrivesTheEndlessMap) {
+    OpenLevel(Level(1, {}));
+    engine::GameObject* shown = PopUpManager::Instance()->CreatePopUp(VelmoraPrefabConstants::POPUP_ENDLESS_MODE_UNLOCKED);
+    ASSERT_NE(shown, nullptr);
+    Step(2);
+    shown->GetComponent<EndlessModeUnlockedPopUp>()->playButton->onClick.Invoke();
+    EXPECT_EQ(GameManager::Instance()->mapType, MapType::Endless);
+    EXPECT_EQ(GameManager::Instance()->selectedLevel, nullptr) << "an endless run, no level";
+    EXPECT_EQ(recorder->Count("EndlessModePopUp_Play"), 1);
+    ASSERT_TRUE(StepUntil([] { return Car() && Car()->isActive; }, 5)) << "the game scene again, driving";
 }
 
 // The endless results stay hidden in the game scene; the car's game over fills and shows them.
@@ -150,6 +170,24 @@ TEST_F(ResultsTest, TheEndlessGameOverShowsTheDistanceAndPaysTheBonus) {
     StepSeconds(2);
     EXPECT_EQ(results->maxDistanceText->GetComponent<engine::Text>()->text, "251 m");
     EXPECT_EQ(results->motivationLabel->localizationKey, "ui.popup.gameover.motivation.level2");
+}
+
+// Laid out for a portrait phone, the dialogs still show whole in a landscape desktop window.
+TEST_F(ResultsTest, TheResultsDialogsFitALandscapeWindow) {
+    engine::Screen::SetSize(1280, 720);
+    OpenLevel(Level(1, {}));
+    for (const char* path : {VelmoraPrefabConstants::POPUP_LEVEL_COMPLETE, VelmoraPrefabConstants::POPUP_LEVEL_FAILED,
+                             VelmoraPrefabConstants::POPUP_WATCH_AND_CONTINUE, VelmoraPrefabConstants::POPUP_ENDLESS_MODE_UNLOCKED,
+                             VelmoraPrefabConstants::POPUP_CATEGORY_COMPLETE, VelmoraPrefabConstants::POPUP_PAUSE}) {
+        engine::GameObject* popUp = PopUpManager::Instance()->CreatePopUp(path);
+        ASSERT_NE(popUp, nullptr) << path;
+        StepSeconds(1);
+        engine::Rect panel = popUp->transform().Find("Panel")->gameObject()->GetComponent<engine::RectTransform>()->WorldBounds();
+        EXPECT_GE(panel.yMin(), 0) << path;
+        EXPECT_LE(panel.yMax(), 720) << path;
+        EXPECT_GT(panel.height, 720 * 0.8f) << path << " as large as the window allows";
+        engine::DestroyImmediate(popUp);
+    }
 }
 
 }  // namespace

@@ -89,12 +89,15 @@ TEST_F(TutorialTest, EachOverlayShowsItsOwnMessageThroughATranslationKey) {
     for (auto [path, key] : overlays) {
         engine::GameObject* overlay = engine::Instantiate(path, &canvas->transform());
         ASSERT_NE(overlay, nullptr) << key;
-        Step(2);
         auto* message = overlay->GetComponentInChildren<LocalizedUI>();
         ASSERT_NE(message, nullptr) << key;
         EXPECT_EQ(message->localizationKey, key);
+        // The message types itself in, a letter at a time, up to the whole translation.
+        const std::string translated = languages->GetLocalizedString(key);
         auto* text = message->gameObject()->GetComponent<engine::Text>();
-        EXPECT_FALSE(text->text.empty()) << key;
+        Step(3);
+        EXPECT_LT(text->text.size(), translated.size()) << key << " is still being typed";
+        EXPECT_TRUE(StepUntil([&] { return text->text == translated; })) << key;
         EXPECT_NE(text->text, key) << "translated";
         engine::DestroyImmediate(overlay);
     }
