@@ -14,7 +14,7 @@ namespace velmora {
 
 int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
                 const std::function<PictureScript*(engine::GameObject&)>& attach,
-                const std::function<int(PictureScript*)>& finish) {
+                const std::function<int(PictureScript*)>& finish, int width, int height) {
     namespace fs = std::filesystem;
     fs::create_directories(out);
     fs::path data = fs::temp_directory_path() / ("velmora_" + tool);
@@ -30,8 +30,8 @@ int RunPictures(const std::string& tool, const std::filesystem::path& out, doubl
     PrepareGame(app);
     engine::DisplayOptions display;
     display.headless = true;
-    display.width = app.config().width / 2;
-    display.height = app.config().height / 2;
+    display.width = width > 0 ? width : app.config().width / 2;
+    display.height = height > 0 ? height : app.config().height / 2;
     std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
     if (!host) return engine::Log::Error("{}: no off-screen display could be made", tool), 1;
     engine::GameObject* holder = engine::GameObject::Create(tool);

@@ -2,8 +2,11 @@
 // Achievements and their progress, applied through the configured IAchievementHelper.
 #include "game/core/SingletonComponent.h"
 #include "game/core/Subscribers.h"
+#include "game/economy/TaskTypes.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +28,9 @@ public:
         LoadData();
         SetManagerReady();
     }
+
+    // A progress report: `taskParameters` are name/value pairs. Nothing keeps tasks yet, so it changes nothing.
+    void DataInputForTask(TaskTypes /*taskType*/, int /*amount*/, const std::vector<std::string>& /*taskParameters*/ = {}) {}
 
     void AddDelegate(IAchievementSubscriber* subscriber) { AchievementChanged.Add(subscriber); }
     void RemoveDelegate(IAchievementSubscriber* subscriber) { AchievementChanged.Remove(subscriber); }
