@@ -177,7 +177,7 @@ def cross_promotion_popup():
 def board_panel(name, pos, key):
     return node(name, [rect(pos, (540, 200)), image("Sprites/UI/Card", raycast=False)],
                 [label("Header", (0, 60), (500, 56), 34, key, color="#1B2631"),
-                 label("Empty", (0, -20), (500, 90), 26, "ui.popup.leaderboard.empty", color="#566573", bold=False)])
+                 label("Empty", (0, -20), (460, 90), 24, "ui.popup.leaderboard.empty", color="#566573", bold=False)])
 
 
 def leaderboard_popup():
