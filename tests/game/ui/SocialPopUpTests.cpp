@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/popups/PopUpManager.h"
@@ -15,11 +16,13 @@
 #include "game/ui/SettingsPopUp.h"
 #include "game/ui/results/RatePrompt.h"
 #include "game/ui/social/ChangeNamePopUp.h"
+#include "game/ui/social/CrossPromotionPopUp.h"
 #include "game/ui/social/EasterEggPopUp.h"
 #include "game/ui/social/LeaderboardButtonUI.h"
 #include "game/ui/social/LeaderboardPopUp.h"
 #include "game/ui/social/RateButtonUI.h"
 #include "game/ui/social/RateUsPopUp.h"
+#include "game/ui/social/UpdateRequiredPopUp.h"
 #include "tests/game/garage/GarageSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +196,28 @@ TEST_F(SocialPopUpTest, TheSettingsOpenTheConfiguredPagesAndTheRatingPrompt) {
     Click(settings->rateButton.Get());
     EXPECT_NE(Shown<RateUsPopUp>(), nullptr) << "over the settings, with the game stopped";
     EXPECT_TRUE(settings->IsOpen());
+}
+
+TEST_F(SocialPopUpTest, TheUpdateAndThePromotedGameOpenTheirConfiguredStorePages) {
+    GameManager::Instance()->firebaseSettings.CrossPromotionInfo =
+        CrossPromotionInfo{"Other", "", "Sprites/UI/Promotion", "https://store.example.com/other"};
+    PopUpManager::Instance()->CreatePoolablePopUp(VelmoraPrefabConstants::POPUP_CROSS_PROMOTION);
+    auto* promotion = Shown<CrossPromotionPopUp>();
+    ASSERT_NE(promotion, nullptr);
+    EXPECT_TRUE(Common()->isCrossPromotionShowed) << "shown once";
+    EXPECT_EQ(promotion->title->text, "Other");
+    Click(promotion->downloadButton.Get());
+    EXPECT_EQ(opener->opened, std::vector<std::string>{"https://store.example.com/other"});
+
+    opener->opened.clear();
+    GameManager::Instance()->firebaseSettings.MinVersionInfo.Android = "9.0";
+    GameManager::Instance()->CheckIsUpdateRequired();
+    auto* update = Shown<UpdateRequiredPopUp>();
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(recorder->Count("UpdateRequired_Start"), 1);
+    Click(update->okButton.Get());
+    EXPECT_EQ(opener->opened, std::vector<std::string>{kStorePage});
+    EXPECT_FALSE(update->IsOpen());
 }
 
 }  // namespace
