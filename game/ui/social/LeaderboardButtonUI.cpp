@@ -36,9 +36,6 @@ void LeaderboardButtonUI::Clicked() {
 void LeaderboardButtonUI::RefreshRank(bool isHighScore) {
     if (!isHighScore && currentRank > 0) return;
     if (engine::Text* label = rankLabel.Get()) label->text.clear();
-    StartRoutine(WaitForRank());
 }
-
-engine::Routine LeaderboardButtonUI::WaitForRank() { co_await engine::Wait::RealSeconds(kRankWaitSeconds); }
 
 }  // namespace velmora

@@ -13,8 +13,6 @@ namespace velmora {
 
 class LeaderboardButtonUI : public engine::Component {
 public:
-    static constexpr double kRankWaitSeconds = 1;
-
     engine::Ref<engine::Text> rankLabel;  // optional
     int currentRank = 0;                  // 0: not known
 
@@ -23,12 +21,9 @@ public:
     void Awake() override;
     void Start() override;
     void Clicked();
-    // After a new best, or while no rank is known, the rank shown is cleared; the rank itself comes from
-    // the leaderboard service.
+    // After a new best, or while no rank is known, the rank shown is cleared: the rank itself comes from
+    // the leaderboard service, which has none to give offline.
     void RefreshRank(bool isHighScore);
-
-private:
-    engine::Routine WaitForRank();
 };
 
 }  // namespace velmora

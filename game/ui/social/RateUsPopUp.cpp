@@ -80,8 +80,9 @@ void RateUsPopUp::RateButtonClicked() {
     }
     const FirebaseSettings* settings = popup_support::Settings();
     if (selectedStar < kStoreStars) {
-        if (settings && !settings->Links.FeedbackEmail.empty())
-            CorvaneUtilities::SendEMail(settings->Links.FeedbackEmail, std::string(Constants::APP_TITLE) + " Feedback", "");
+        const std::string email = settings ? settings->Links.FeedbackEmail : "";
+        const std::string subject = std::string(Constants::APP_TITLE) + " Feedback";
+        popup_support::OpenAddress(email.empty() ? "" : CorvaneUtilities::MailAddress(email, subject, ""), "RateUsPopUp");
     } else {
         popup_support::OpenAddress(settings ? settings->Links.StorePageUrl : "", "RateUsPopUp");
         const std::string version = Platform::Info().ApplicationVersion();
