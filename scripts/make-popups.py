@@ -47,6 +47,11 @@ def label(name, pos, size, font, key=None, value="", color="#FFFFFF", align="Mid
     return node(name, comps)
 
 
+def one_line(text_node):
+    text_node["components"][1]["horizontalOverflow"] = "Overflow"  # a name is typed on one line
+    return text_node
+
+
 def picture(name, pos, size, sprite):
     return node(name, [rect(pos, size), image(sprite, raycast=False)])
 
@@ -147,7 +152,7 @@ def change_name_popup():
     field = node("NameField", [rect((0, 20), (480, 100)), image("Sprites/UI/InputBox"),
                                {"type": "InputField", "textComponent": "@Panel/NameField/Text:Text",
                                 "placeholder": "@Panel/NameField/Placeholder:Text", "characterLimit": 25}],
-                 [label("Text", (0, 0), (440, 80), 40, color="#1B2631"),
+                 [one_line(label("Text", (0, 0), (440, 80), 32, color="#1B2631")),
                   label("Placeholder", (0, 0), (440, 80), 34, "ui.popup.changename.placeholder", color="#AEB6BF",
                         bold=False)])
     body = panel(h, "ui.popup.changename.title", [
