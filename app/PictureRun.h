@@ -20,7 +20,8 @@ struct PictureSize {
 };
 
 // Runs the game for at most `seconds` with the script made by `attach` on a persistent object; answers the
-// exit code: 1 when no display could be made, else what `finish` says of the script after the run.
+// exit code: 1 when no display could be made, else what `finish` says of the script after the run. A
+// display size of 0 x 0 is half the phone size.
 int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
                 const std::function<PictureScript*(engine::GameObject&)>& attach,
                 const std::function<int(PictureScript*)>& finish, PictureSize size = {});

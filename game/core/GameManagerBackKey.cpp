@@ -13,6 +13,7 @@
 #include "game/platform/Platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <string_view>
 
@@ -23,6 +24,15 @@ namespace {
 constexpr std::array<std::string_view, 9> kClosedByBackKey = {
     "LeaderboardPopUp", "CrossPromotionPopUp", "SettingsPopUp", "UnlockCarPopUp", "LeaderboardActivatePopUp",
     "BoosterPopUp", "RatePopUp", "CategoryCompletePopUp", "LanguageChangePopUp"};
+
+// Documents may spell a pop-up's name in another case ("LeaderBoardPopUp").
+bool ClosedByBackKey(std::string_view kind) {
+    auto same = [&](std::string_view name) {
+        return std::equal(name.begin(), name.end(), kind.begin(), kind.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return std::any_of(kClosedByBackKey.begin(), kClosedByBackKey.end(), same);
+}
 
 int SortingOrder(const PopUpBase& popUp) {
     const engine::Canvas* canvas = popUp.GetComponentInParent<engine::Canvas>();
@@ -47,7 +57,7 @@ void GameManager::HandleBackKey() {
         e.Quit();
         return;
     }
-    if (std::find(kClosedByBackKey.begin(), kClosedByBackKey.end(), kind) != kClosedByBackKey.end()) {
+    if (ClosedByBackKey(kind)) {
         popUp->ClosePopUp();
         return;
     }

@@ -13,6 +13,7 @@
 #include "game/core/logging/LogCorvaneConstants.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
+#include "game/economy/AchievementManager.h"
 #include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/InventoryManager.h"
 
@@ -65,6 +66,7 @@ void DailyBonusPopUp::GiveDailyBonus() {
         if (!entry && info.Day == activeDayIndex) entry = &info;
     if (entry) {
         InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, entry->Amount);
+        AchievementManager::Report(TaskTypes::CollectXCoins, entry->Amount);
         LogManager::LogCustom(LogCorvaneConstants::EVENT_DAILY_BONUS_POPUP_GIVE_REWARD);
     }
     auto common = DataManager::Instance()->GetData<CommonData>();

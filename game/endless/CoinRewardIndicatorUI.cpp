@@ -8,6 +8,7 @@
 #include "game/core/audio/AudioConstants.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/settings/VelmoraConstants.h"
+#include "game/economy/AchievementManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/endless/CoinRewardCountdownUI.h"
 
@@ -45,6 +46,7 @@ void CoinRewardIndicatorUI::Collect() {
     isCollected = true;
     if (AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect(AudioConstants::AUDIO_KEY_EFFECT_COIN_COLLECT);
     InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, selectedCoinReward.Amount);
+    AchievementManager::Report(TaskTypes::CollectXCoins, selectedCoinReward.Amount);
     if (CoinRewardCountdownUI* countdown = countdownUI.Get()) countdown->RemoveRewardIndicator(this);
     if (engine::GameObject* decoration = background.Get()) engine::Destroy(decoration);
 }

@@ -22,11 +22,12 @@ bool SystemAddressOpener::Open(const std::string& address) {
     }
 #ifdef __EMSCRIPTEN__
     // A page has no opener to start: the browser opens the address in a new tab.
+    static_cast<void>(program);
     EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
     return true;
 #else
-    if (!SpawnDetached({"xdg-open", address})) {
-        engine::Log::Error("AddressOpener :: could not start xdg-open for '{}'", address);
+    if (!SpawnDetached({program, address})) {
+        engine::Log::Error("AddressOpener :: could not start {} for '{}'", program, address);
         return false;
     }
     return true;

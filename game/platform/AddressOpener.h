@@ -2,6 +2,7 @@
 // Opens web and mail addresses with the system's opener. The address is handed over as one argument,
 // never through a shell.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -18,7 +19,11 @@ public:
 // Runs "xdg-open <address>" without waiting for it (in a browser: opens it in a new tab).
 class SystemAddressOpener : public AddressOpener {
 public:
+    explicit SystemAddressOpener(std::string program = "xdg-open") : program(std::move(program)) {}
     bool Open(const std::string& address) override;
+
+private:
+    std::string program;  // another opener for tests: it gets the address as its one argument
 };
 
 // Keeps what it was asked to open, for tests.

@@ -46,6 +46,17 @@
 #include "game/ui/selection/RoadMapSlotUI.h"
 #include "game/ui/selection/SelectGameModePopUp.h"
 #include "game/ui/selection/SelectionPanels.h"
+#include "game/ui/social/ChangeNamePopUp.h"
+#include "game/ui/social/CrossPromotionPopUp.h"
+#include "game/ui/social/EasterEggPopUp.h"
+#include "game/ui/social/FBLoginPopUp.h"
+#include "game/ui/social/LeaderboardActivatePopUp.h"
+#include "game/ui/social/LeaderboardButtonUI.h"
+#include "game/ui/social/LeaderboardPopUp.h"
+#include "game/ui/social/RateButtonUI.h"
+#include "game/ui/social/RateUsPopUp.h"
+#include "game/ui/social/SettingsUI.h"
+#include "game/ui/social/UpdateRequiredPopUp.h"
 
 namespace velmora {
 
@@ -99,6 +110,17 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<PauseButtonUI>("PauseButtonUI");
     engine::ComponentTypes::Register<CategoryCompletePopUp>("CategoryCompletePopUp");
     engine::ComponentTypes::Register<EndlessModeUnlockedPopUp>("EndlessModeUnlockedPopUp");
+    engine::ComponentTypes::Register<ChangeNamePopUp>("ChangeNamePopUp");
+    engine::ComponentTypes::Register<CrossPromotionPopUp>("CrossPromotionPopUp");
+    engine::ComponentTypes::Register<EasterEggPopUp>("EasterEggPopUp");
+    engine::ComponentTypes::Register<FBLoginPopUp>("FBLoginPopUp");
+    engine::ComponentTypes::Register<LeaderboardActivatePopUp>("LeaderboardActivatePopUp");
+    engine::ComponentTypes::Register<LeaderboardButtonUI>("LeaderboardButtonUI");
+    engine::ComponentTypes::Register<LeaderboardPopUp>("LeaderboardPopUp");
+    engine::ComponentTypes::Register<RateButtonUI>("RateButtonUI");
+    engine::ComponentTypes::Register<RateUsPopUp>("RateUsPopUp");
+    engine::ComponentTypes::Register<SettingsUI>("SettingsUI");
+    engine::ComponentTypes::Register<UpdateRequiredPopUp>("UpdateRequiredPopUp");
 }
 
 }  // namespace velmora

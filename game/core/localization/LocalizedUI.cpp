@@ -24,7 +24,7 @@ void LocalizedUI::Start() { StartRoutine(WaitAndSubscribe()); }
 engine::Routine LocalizedUI::WaitAndSubscribe() {
     co_await LocalizationManager::WaitForActivation();
     Subscribe();
-    if (!isRefreshed) RefreshText(localizationKey, localizationParameters);
+    RefreshText(localizationKey, localizationParameters);  // the language may have changed while it was hidden
 }
 
 void LocalizedUI::OnDestroy() { CancelSubscribe(); }

@@ -103,4 +103,19 @@ TEST_F(LocalizationTest, LabelsShowTheirKeyWithParametersAndFollowLanguageChange
     EXPECT_EQ(m->activeLanguageKey, "English");
 }
 
+TEST_F(LocalizationTest, ALabelMadeHiddenShowsTheLanguageChosenBeforeItFirstShows) {
+    LocalizationManager* m = StartManager();
+    Step();
+    // As a preloaded pop-up's label: made while English, kept hidden in the pool.
+    engine::GameObject* go = engine::GameObject::Create("Hello");
+    auto* label = go->AddComponent<engine::Text>();
+    go->AddComponent<LocalizedUI>()->RefreshText("ui.hello");
+    ASSERT_EQ(label->text, "Hello");
+    go->SetActive(false);
+    m->ChangeLanguage("Turkish", true);
+    go->SetActive(true);
+    Step(2);
+    EXPECT_EQ(label->text, "Merhaba");
+}
+
 }  // namespace

@@ -232,6 +232,18 @@ TEST_F(BackKeyTest, InTheGarageItClosesEachOpenPopUpTopmostFirst) {
     EXPECT_EQ(recorder->Count("QuitButton_Clicked"), 0);
 }
 
+TEST_F(BackKeyTest, ItClosesTheLeaderboardPopUpsWhoseDocumentsSpellBoardWithACapital) {
+    for (const char* path : {"PopUps/LeaderBoardPopUp", "PopUps/LeaderBoardActivatePopUp"}) {
+        SCOPED_TRACE(path);
+        engine::Ref<engine::GameObject> board = PopUpManager::Instance()->CreatePoolablePopUp(path);
+        Step();
+        ASSERT_TRUE(board);
+        PressKey(engine::BackKey);
+        EXPECT_FALSE(board) << "closed, not asked to quit";
+        EXPECT_EQ(Open<QuitPopUp>(), nullptr);
+    }
+}
+
 TEST_F(BackKeyTest, DuringADriveItClosesAPopUpOverThePauseBeforeLeaving) {
     GameManager::LoadScene("GameScene");
     Step(2);
