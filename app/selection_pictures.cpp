@@ -18,6 +18,7 @@
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/LevelData.h"
+#include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/DailyBonusButtonUI.h"
 #include "game/economy/DailyBonusPopUp.h"
@@ -146,7 +147,7 @@ private:
         ServiceLinks::Current().isBackendOnline = [] { return true; };
         ServiceLinks::Current().serverDayOfYear = [] { return 101; };
         DataManager::Instance()->GetData<CommonData>()->dailyBonusData = {.lastDailyBonusDayOfYear = 100, .lastDailyBonusIndex = 4};
-        Find<BackToCarSelectionUI>()->BackButtonClicked();
+        GameManager::LoadScene(VelmoraConstants::SCENE_CAR_SELECTION);  // the next visit to the garage
         co_await engine::Wait::Until([] { return Find<DailyBonusPopUp>() != nullptr; });
         co_await Seconds(1);
         save("13_daily_bonus.png");
