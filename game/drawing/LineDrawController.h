@@ -55,8 +55,9 @@ public:
     bool isTweenActive = false;
     bool isBlocked = false;
     double lastParticleTime = -1;  // real seconds
-    std::vector<LineCommandInfo> lineCommandList;
+    std::vector<LineCommandInfo> lineCommandList;  // every command of the drive so far
     bool isTutorialMode = false;
+    uint32_t driveStep = 0;  // fixed physics steps since the drive was set up
 
     static void Fields(engine::FieldTable<LineDrawController>& t);
     // The scene's controller: the one on the object tagged "LineDrawController", or null.
@@ -75,7 +76,12 @@ public:
     void DrawingLine(engine::Vector3 position, bool convertToWorldPos);
     void EndLine();
 
+    // Draws these commands, each at its step, in place of the finger until the drive is set up again.
+    void PlayCommands(std::vector<LineCommandInfo> commands);
+    bool IsPlayingBack() const { return isPlayingBack; }
+
     void Update() override;
+    void FixedUpdate() override { ++driveStep; }
 
 private:
     bool CheckBlockers();
@@ -96,8 +102,16 @@ private:
     std::shared_ptr<engine::Material> CurrentRoadMaterial() const;
     engine::Camera* MainCamera() const;
     int PointCount() const { return int(pointLineRendererList.size()); }
+    void Record(LineCommandType command, engine::Vector3 position);
+    void PlayDueCommands();
+    void ForgetCommands();
 
     engine::RoutineHandle hintTimer;
+    double driveStartTime = 0;
+    std::vector<LineCommandInfo> playback;
+    size_t playbackNext = 0;
+    bool isPlayingBack = false;
+    bool isApplyingCommand = false;  // a played command is listed as it stands, not recorded again
 };
 
 }  // namespace velmora

@@ -32,6 +32,7 @@ void LineDrawController::BeginLine() {
     engine::GameObject* line = CreateLineObject();
     lineList.emplace_back(line);
     ApplyLineCountCap();
+    Record(LineCommandType::Begin, mousePos);
     isMousePressed = true;
     lineRenderer = line->GetComponent<engine::LineRenderer>();
     lineRenderer->SetPositionCount(0);
@@ -84,7 +85,8 @@ void LineDrawController::DrawingLine(engine::Vector3 position, bool convertToWor
     }
     engine::Vector2 point{position.x, position.y};
     if (std::find(pointLineColliderList.begin(), pointLineColliderList.end(), point) != pointLineColliderList.end())
-        return;
+        return;  // a finger held still: not even recorded
+    Record(LineCommandType::Move, position);
     if (pointLineColliderList.empty()) point += {FIRST_POINT_OFFSET_X, FIRST_POINT_OFFSET_Y};
     pointLineRendererList.push_back({point.x, point.y, LINE_Z});
     pointLineColliderList.push_back(point);
@@ -109,8 +111,9 @@ void LineDrawController::UpdateCollider() {
 }
 
 void LineDrawController::EndLine() {
-    isMousePressed = false;
     engine::EdgeCollider2D* edge = activeCollider.Get();
+    if (isMousePressed || edge) Record(LineCommandType::End, mousePos);
+    isMousePressed = false;
     if (!edge) return;
     float length = PolylineLength(edge->points);
     totalDrawDistance += length;

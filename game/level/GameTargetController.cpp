@@ -37,6 +37,7 @@ void GameTargetController::Fields(engine::FieldTable<GameTargetController>& t) {
 }
 
 void GameTargetController::SetLevel() {
+    lastResult.reset();
     levelInfo = GameManager::IsManagerActive() ? GameManager::Instance()->selectedLevel : nullptr;
     if (!levelInfo) {
         ShowTargetUI(false);
