@@ -16,6 +16,8 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/GameTargetController.h"
+#include "game/drawing/ReplayFile.h"
+#include "game/level/DriveRecorder.h"
 #include "game/level/ReplayManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/vehicle/CarController.h"
@@ -100,7 +102,7 @@ engine::Routine AutoplaySession::Drive() {
         report.ending = "driving";
         while (CarController* c = car.Get()) {
             ObserveLevel(*c);
-            if (report.ending != "driving") break;
+            if (report.ending != "driving" || ReplayCutHere()) break;
             co_await engine::Wait::NextFrame();
         }
     } else {
@@ -109,13 +111,13 @@ engine::Routine AutoplaySession::Drive() {
         report.ending = "driving";
         while (CarController* c = car.Get()) {
             Observe(*c, finishX);
-            if (report.ending != "driving") break;
+            if (report.ending != "driving" || ReplayCutHere()) break;
             co_await engine::Wait::NextFrame();
         }
         if (auto score = DataManager::Instance()->GetData<ScoreData>()) report.best = score->GetScoreData(GameManager::Instance()->mapType).maxDistance;
     }
     // The drive's own account of the attempt closes within a frame or two of what was seen here.
-    if (replay || !recordPath.empty())
+    if ((replay || !recordPath.empty()) && report.ending != "driving")
         for (int frame = 0; frame < kAccountFrames && !ReplayManager::Instance()->lastAttempt; ++frame) co_await engine::Wait::NextFrame();
     JudgeReplay();
     engine::Engine::Current().Quit();
@@ -132,15 +134,34 @@ void AutoplaySession::PrepareRecording() const {
         common->CompleteTutorial(type);
 }
 
+DriveRecorder* AutoplaySession::Recorder() { return engine::Engine::Current().FindObjectOfType<DriveRecorder>(); }
+
+// A recording of a drive cut short (by --frames) ends where it was cut, still driving.
+bool AutoplaySession::ReplayCutHere() const {
+    DriveRecorder* recorder = Recorder();
+    return replay && replay->result.ending == "driving" && recorder && recorder->Steps() >= replay->steps;
+}
+
+// A run that ends before its attempt does (the frames counted out, the window closed) records the attempt
+// as far as it went.
+void AutoplaySession::OnApplicationQuit() {
+    if (recordPath.empty() || ReplayManager::Instance()->lastAttempt) return;
+    DriveRecorder* recorder = Recorder();
+    if (!recorder || !recorder->IsReplayable()) return;
+    if (std::string failure = WriteReplayFile(recorder->Snapshot(recorder->CurrentResult()), recordPath); !failure.empty())
+        engine::Log::Error("{}", failure);
+}
+
 void AutoplaySession::JudgeReplay() {
     if (!replay) return;
-    const std::optional<DriveReplay>& driven = ReplayManager::Instance()->lastAttempt;
-    if (!driven) {
-        replayVerdict = "the replayed drive did not come to an end";
+    const std::optional<DriveReplay>& finished = ReplayManager::Instance()->lastAttempt;
+    DriveRecorder* recorder = Recorder();
+    if (!finished && !recorder) {
+        replayVerdict = "the replayed drive did not start";
         return;
     }
     const ReplayResult& a = replay->result;
-    const ReplayResult& b = driven->result;
+    const ReplayResult b = finished ? finished->result : recorder->CurrentResult();
     if (a == b) return;
     replayVerdict = fmt::format("recorded distance {} coins {} flips {} stars {} ending {}; replayed distance {} coins {} flips {} stars {} ending {}",
                                 a.distance, a.coins, a.flips, a.stars, a.ending, b.distance, b.coins, b.flips, b.stars, b.ending);

@@ -14,6 +14,7 @@ namespace velmora {
 
 class CarController;
 class CarFlipController;
+class DriveRecorder;
 
 struct AutoplayReport {
     int level = 0;  // 0: not a level drive
@@ -49,6 +50,7 @@ public:
     static AutoplaySession* Begin();
 
     void Start() override { StartRoutine(Run()); }
+    void OnApplicationQuit() override;
 
 private:
     engine::Routine Run();
@@ -56,6 +58,8 @@ private:
     bool OpensDrive() const { return autoplay || level > 0 || replay; }
     void PrepareRecording() const;
     void JudgeReplay();
+    bool ReplayCutHere() const;
+    static DriveRecorder* Recorder();
     void SelectNamedCar() const;
     void SelectEndlessMap();
     bool SelectLevel();

@@ -54,6 +54,7 @@ void DriveReplay::Fields(engine::FieldTable<DriveReplay>& t) {
         .Add("difficultySegment", &DriveReplay::difficultySegment, {.min = -1, .max = 3})
         .Add("commands", &DriveReplay::commands)
         .Add("result", &DriveReplay::result)
+        .Add("steps", &DriveReplay::steps)
         .Add("ghostParts", &DriveReplay::ghostParts, {.min = 0, .max = 64})
         .Add("ghost", &DriveReplay::ghost)
         .Add("checksum", &DriveReplay::checksum);
@@ -74,8 +75,6 @@ std::string ReplayProblem(const DriveReplay& replay) {
     if (std::string problem = CommandProblem(replay.commands); !problem.empty()) return problem;
     if (replay.ghostParts > 0 ? replay.ghost.size() % (size_t(replay.ghostParts) * 3) != 0 : !replay.ghost.empty())
         return "its ghost poses do not come in whole samples";
-    for (float value : replay.ghost)
-        if (!std::isfinite(value)) return "its ghost holds a pose that is not a finite number";
     if (!std::isfinite(replay.result.distance)) return "its result's distance is not a finite number";
     return "";
 }

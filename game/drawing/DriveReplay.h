@@ -29,7 +29,9 @@ struct DriveReplay {
     // Raise it with every change that makes the same commands drive differently (car, road, world physics,
     // the fixed step): recordings of another version are refused rather than diverging.
     static constexpr int kPhysicsVersion = 1;
-    static constexpr int kGhostEverySteps = 3;  // the ghost's poses are kept every this many fixed steps
+    static constexpr int kGhostEverySteps = 6;  // the ghost's poses are kept every this many fixed steps
+    static constexpr float kGhostUnitsPerMetre = 100;  // and in centimetres
+    static constexpr float kGhostUnitsPerDegree = 10;  // and tenths of a degree: a kept run stays small
 
     std::string format = kFormat;
     int physicsVersion = kPhysicsVersion;
@@ -41,8 +43,9 @@ struct DriveReplay {
     int difficultySegment = -1;  // the level's help in force, as its value; -1: none
     std::vector<LineCommandInfo> commands;
     ReplayResult result;
+    uint32_t steps = 0;          // fixed steps from the set-up to the result (a drive cut short: to the cut)
     int ghostParts = 0;          // bodies posed per sample
-    std::vector<float> ghost;    // per sample and body: x, y, angle in degrees
+    std::vector<int32_t> ghost;  // per sample and body: x, y (centimetres), angle (tenths of a degree)
     std::string checksum;        // of everything above, as written
 
     // The checksum of the record's contents (its own checksum field left out).

@@ -6,13 +6,14 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
 namespace velmora {
 namespace {
 
-constexpr const char* kRequired[] = {"format", "physicsVersion", "level", "map", "carId", "seed", "commands", "result", "checksum"};
+constexpr const char* kRequired[] = {"format", "physicsVersion", "level", "map", "carId", "seed", "commands", "result", "steps", "checksum"};
 
 ReplayRead Refuse(const std::string& source, const std::string& problem) { return {std::nullopt, source + ": " + problem}; }
 
@@ -25,13 +26,19 @@ ReplayRead ParseReplay(std::string_view text, const std::string& source) {
     engine::ReadContext context(source, /*reportUnknownFields=*/true);
     engine::JsonIn root(&doc.value(), context, "");
     if (!root.IsObject()) return Refuse(source, "it is not a replay: it holds no object");
+    // The version is told first: a file of another physics may well lack or differ in the rest for that alone.
+    engine::JsonIn format = root.Member("format"), version = root.Member("physicsVersion");
+    int64_t made = 0;
+    if (format.IsString() && format.String() == DriveReplay::kFormat && version.IsNumber() &&
+        version.IntegerWithin(INT32_MIN, INT32_MAX, made) && made != DriveReplay::kPhysicsVersion) {
+        DriveReplay other;
+        other.physicsVersion = int(made);
+        return Refuse(source, ReplayProblem(other));
+    }
     for (const char* key : kRequired)
         if (root.Member(key).IsMissing()) return Refuse(source, fmt::format("it is not a whole replay: '{}' is missing", key));
     DriveReplay replay;
     engine::FieldTable<DriveReplay>::Of().Read(root, replay);
-    // The version is told first: an older file may well fail the rest for that reason alone.
-    if (replay.format == DriveReplay::kFormat && replay.physicsVersion != DriveReplay::kPhysicsVersion)
-        return Refuse(source, ReplayProblem(replay));
     if (context.ErrorCount() > 0)
         return Refuse(source, fmt::format("it is damaged: {} of its values are unknown, of the wrong kind or out of range "
                                           "(each is logged with its place)", context.ErrorCount()));

@@ -14,6 +14,9 @@
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFlipController.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -22,6 +25,12 @@ GameTargetController* Targets() { return engine::Engine::Current().FindObjectOfT
 int SelectedLevelId() {
     const GameManager* game = GameManager::IsManagerActive() ? GameManager::Instance() : nullptr;
     return game && game->selectedLevel ? game->selectedLevel->levelId : 0;
+}
+
+// A pose value in the ghost's units; one gone wild is kept at the end of the range rather than overflowing.
+int32_t Kept(float value, float unitsPerOne) {
+    float units = std::isfinite(value) ? std::round(value * unitsPerOne) : 0;
+    return int32_t(std::clamp(units, -2.0e9f, 2.0e9f));
 }
 
 MapType SelectedMap() { return GameManager::IsManagerActive() ? GameManager::Instance()->mapType : MapType::Endless; }
@@ -60,7 +69,8 @@ void DriveRecorder::PlaceGhost() {
 void DriveRecorder::SamplePoses(const CarController& car) {
     for (const engine::Ref<engine::Rigidbody2D>& body : {car.carRigidbody, car.backWheelRigidody, car.frontWheelRigidody}) {
         const engine::Transform* at = body ? &body->transform() : &car.transform();
-        poses.insert(poses.end(), {at->position().x, at->position().y, at->rotation()});
+        poses.insert(poses.end(), {Kept(at->position().x, DriveReplay::kGhostUnitsPerMetre), Kept(at->position().y, DriveReplay::kGhostUnitsPerMetre),
+                                   Kept(std::remainder(at->rotation(), 360.0f), DriveReplay::kGhostUnitsPerDegree)});
     }
 }
 
@@ -128,6 +138,7 @@ DriveReplay DriveRecorder::Snapshot(const ReplayResult& result) const {
     replay.seed = DriveSeed::Current();
     if (const LineDrawController* lines = LineDrawController::Find()) replay.commands = lines->lineCommandList;
     replay.result = result;
+    replay.steps = steps;
     replay.ghostParts = 3;
     replay.ghost = poses;
     return replay;

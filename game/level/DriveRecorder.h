@@ -28,6 +28,7 @@ public:
     ReplayResult CurrentResult() const;
     // Whether the attempt can be driven again from its replay: no tutorial held it, it was not revived.
     bool IsReplayable() const;
+    uint32_t Steps() const { return steps; }
 
     void FixedUpdate() override;
     void Update() override;
@@ -39,7 +40,7 @@ private:
     void SamplePoses(const CarController& car);
     void PlaceGhost();
 
-    std::vector<float> poses;
+    std::vector<int32_t> poses;
     uint32_t steps = 0;
     bool sawDriving = false;
     bool sawTutorial = false;

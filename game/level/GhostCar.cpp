@@ -79,10 +79,13 @@ void GhostCar::Pose(float sample) {
     for (int part = 0; part < parts && part < int(partObjects.size()); ++part) {
         engine::GameObject* object = partObjects[size_t(part)].Get();
         if (!object) continue;
-        const float* a = &poses[first * stride + size_t(part) * 3];
-        const float* b = &poses[second * stride + size_t(part) * 3];
-        engine::Vector3 at{a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, 0};
-        object->transform().SetPositionAndRotation(at, LerpDegrees(a[2], b[2], t));
+        const int32_t* a = &poses[first * stride + size_t(part) * 3];
+        const int32_t* b = &poses[second * stride + size_t(part) * 3];
+        auto metres = [t](int32_t from, int32_t to) {
+            return (float(from) + (float(to) - float(from)) * t) / DriveReplay::kGhostUnitsPerMetre;
+        };
+        float degrees = LerpDegrees(float(a[2]) / DriveReplay::kGhostUnitsPerDegree, float(b[2]) / DriveReplay::kGhostUnitsPerDegree, t);
+        object->transform().SetPositionAndRotation({metres(a[0], b[0]), metres(a[1], b[1]), 0}, degrees);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr float kAlpha = 0.4f;
     static constexpr int kBehind = 5;  // sorting orders behind the live car
 
-    std::vector<float> poses;  // per sample and part: x, y, degrees
+    std::vector<int32_t> poses;  // per sample and part, in the replay's ghost units
     int parts = 0;
     int everySteps = 1;
     uint32_t steps = 0;

@@ -30,7 +30,7 @@ DriveReplay SomeReplay() {
                        {LineCommandType::Clear, 0, 0, 0, 1.0f, 60}};
     replay.result = {123.456f, 7, 2, 3, "finished"};
     replay.ghostParts = 3;
-    replay.ghost = {0, 1, 0, -1, 0.5f, 10, 1, 0.5f, 20};
+    replay.ghost = {0, 100, 0, -95, 50, 10, 95, 50, -20};
     replay.Seal();
     return replay;
 }
