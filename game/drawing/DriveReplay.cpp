@@ -20,13 +20,18 @@ std::string Fnv1a(const std::string& text) {
     return fmt::format("{:016x}", hash);
 }
 
+// Far beyond any road (an endless run of a thousand kilometres); beyond it Box2D's bounds would overflow.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool Usable(float value) { return std::isfinite(value) && std::abs(value) <= kMaxCoordinate; }
+
 std::string CommandProblem(const std::vector<LineCommandInfo>& commands) {
     uint32_t lastStep = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
         const LineCommandInfo& c = commands[i];
         if (c.step < lastStep) return fmt::format("command {} comes at step {}, before the one ahead of it (step {})", i, c.step, lastStep);
-        if (!std::isfinite(c.posX) || !std::isfinite(c.posY) || !std::isfinite(c.posZ) || !std::isfinite(c.time))
-            return fmt::format("command {} has a position or time that is not a finite number", i);
+        if (!Usable(c.posX) || !Usable(c.posY) || !Usable(c.posZ) || !std::isfinite(c.time))
+            return fmt::format("command {} has a position or time that is not a usable number", i);
         if (int(c.command) < 0 || int(c.command) > int(LineCommandType::Clear)) return fmt::format("command {} is of no known kind", i);
         lastStep = c.step;
     }
