@@ -75,7 +75,7 @@ engine::Routine AutoplaySession::Run() {
         if (replay) {
             level = replay->level;
             if (level > 0) co_await LevelManager::WaitForActivation();
-            if (!ReplayManager::Instance()->Watch(*replay, false)) {
+            if (!ReplayManager::Instance()->Watch(*replay, false, /*spectate=*/false)) {
                 replayVerdict = fmt::format("the catalogue has no level {}", level);
                 co_return engine::Engine::Current().Quit();
             }

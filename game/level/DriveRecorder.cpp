@@ -49,9 +49,20 @@ void DriveRecorder::BeginAttempt() {
     steps = 0;
     sawDriving = sawTutorial = finished = false;
     ReplayManager* replays = ReplayManager::Instance();
+    if (replays->IsWatching() && replays->watchStarted) replays->StopWatching();  // a restart after watching is the player's
     LineDrawController* lines = Lines();
-    if (replays->IsWatching() && lines) lines->PlayCommands(replays->watching->commands);
+    if (replays->IsWatching() && lines) {
+        lines->PlayCommands(replays->watching->commands);
+        replays->watchStarted = true;
+    }
     PlaceGhost();
+}
+
+// Leaving the watched drive's scene gives the drives back to the player.
+void DriveRecorder::OnDestroy() {
+    if (!ReplayManager::IsManagerActive()) return;
+    ReplayManager* replays = ReplayManager::Instance();
+    if (replays->IsWatching() && replays->watchStarted) replays->StopWatching();
 }
 
 void DriveRecorder::PlaceGhost() {

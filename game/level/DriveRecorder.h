@@ -32,6 +32,7 @@ public:
 
     void FixedUpdate() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     CarController* Car() const;

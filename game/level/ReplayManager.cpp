@@ -7,6 +7,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/drawing/ReplayFile.h"
+#include "game/economy/InventoryManager.h"
 #include "game/level/BestRunData.h"
 #include "game/level/LevelManager.h"
 
@@ -14,7 +15,7 @@
 
 namespace velmora {
 
-bool ReplayManager::Watch(const DriveReplay& replay, bool loadScene) {
+bool ReplayManager::Watch(const DriveReplay& replay, bool loadScene, bool spectate) {
     GameManager* game = GameManager::Instance();
     if (replay.IsEndless()) game->SelectMap(replay.map);
     else {
@@ -26,6 +27,9 @@ bool ReplayManager::Watch(const DriveReplay& replay, bool loadScene) {
         game->SelectLevel(*level);
     }
     watching = replay;
+    watchStarted = false;
+    game->isSpectating = spectate;
+    if (spectate && InventoryManager::IsManagerActive()) InventoryManager::Instance()->HoldCoins();
     DriveSeed::PutBack(replay.seed);
     if (loadScene) GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     return true;
@@ -33,7 +37,10 @@ bool ReplayManager::Watch(const DriveReplay& replay, bool loadScene) {
 
 void ReplayManager::StopWatching() {
     watching.reset();
+    watchStarted = false;
     DriveSeed::PutBack(std::nullopt);
+    if (GameManager::IsManagerActive()) GameManager::Instance()->isSpectating = false;
+    if (InventoryManager::IsManagerActive()) InventoryManager::Instance()->ReleaseCoins();
 }
 
 std::shared_ptr<BestRunData> ReplayManager::Store() {
@@ -57,11 +64,12 @@ const DriveReplay* ReplayManager::BestRun(int level, MapType map) {
 void ReplayManager::FinishAttempt(DriveReplay attempt, bool replayable) {
     attempt.Seal();
     lastAttempt = attempt;
+    bool watched = IsWatching();
     if (!recordPath.empty()) {
         if (!replayable) engine::Log::Warning("ReplayManager: the attempt is not written to {}: a tutorial held it or it was revived", recordPath.string());
         else if (std::string failure = WriteReplayFile(attempt, recordPath); !failure.empty()) engine::Log::Error("{}", failure);
     }
-    if (IsWatching() || !replayable) return;
+    if (watched || !replayable) return;
     if (!attempt.IsEndless() && attempt.result.ending != "finished") return;
     std::shared_ptr<BestRunData> store = Store();
     if (!store) return;

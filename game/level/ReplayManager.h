@@ -19,13 +19,16 @@ public:
 
     std::optional<DriveReplay> watching;     // what the drives now set up play; none: the player draws
     std::optional<DriveReplay> lastAttempt;  // the attempt that ended last, as a replay
+    bool watchStarted = false;  // a drive plays `watching`: the next set-up (a restart) or leaving ends it
     bool showGhost = true;
     std::filesystem::path recordPath;  // every replayable attempt that ends is written here; empty: none
 
-    // Sets the coming drives up as the replay's was (its level or map, car and seed) and loads the game
-    // scene unless `loadScene` is false; false (logged) when its level is not in the catalogue.
-    bool Watch(const DriveReplay& replay, bool loadScene = true);
-    void StopWatching();
+    // Sets the coming drive up as the replay's was (its level or map, car and seed) and loads the game
+    // scene unless `loadScene` is false; false (logged) when its level is not in the catalogue. A player
+    // watching (`spectate`) earns and counts nothing by it; a replay run from the command line drives as
+    // the recorded run did, to the same stored best.
+    bool Watch(const DriveReplay& replay, bool loadScene = true, bool spectate = true);
+    void StopWatching();  // the next drive is the player's again
     bool IsWatching() const { return watching.has_value(); }
 
     // The kept best run of a level (> 0) or of a map's endless runs; null when there is none.

@@ -2,6 +2,8 @@
 // replayed at their fixed steps, with the recorded car, seed and help, come to the same distance, coins,
 // flips and stars, on levels and an endless run; and the best run's ghost beside an attempt changes nothing.
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/SecurePrefs.h"
+#include "game/core/data/LevelData.h"
 #include "engine/render/Screen.h"
 #include "game/dev/Autoplayer.h"
 #include "game/drawing/LineDrawController.h"
@@ -136,6 +138,35 @@ TEST_F(ReplayTest, ANewAttemptDrivesBesideTheBestRunsGhost) {
     EXPECT_TRUE(ghost->GetComponentsInChildren<engine::Rigidbody2D>().empty());
     StepSeconds(3);
     EXPECT_GT(ghost->transform().GetChild(0)->position().x, 3) << "the ghost drives along its run";
+}
+
+// Watching the best run again from the results earns nothing and counts for nothing: the coins it picks up
+// are taken back, the level's attempts and best stay as they were; a restart afterwards is the player's.
+TEST_F(ReplayTest, WatchingTheBestRunEarnsAndCountsNothing) {
+    SelectCar("Mini");
+    GameManager::Instance()->SelectLevel(*LevelManager::Instance()->GetLevelInfo(1));
+    DriveReplay first = Record(false);
+    ASSERT_GT(first.result.coins, 0);
+    auto* inventory = InventoryManager::Instance();
+    const int coins = inventory->GetInventoryItem(InventoryItemType::Coin);
+    const int attempts = LevelManager::Instance()->GetLevelScoreData(1).playCount;
+    const int mapPlays = ScoreManager::Instance()->GetPlayCount(first.map);
+
+    Replays()->lastAttempt.reset();
+    ASSERT_TRUE(Replays()->Watch(*Replays()->BestRun(1, first.map)));
+    ASSERT_TRUE(StepUntil([] { return Replays()->lastAttempt.has_value(); }, 150));
+    EXPECT_EQ(Replays()->lastAttempt->result.coins, first.result.coins) << "the watched drive is the same drive";
+    StepSeconds(3);  // the results pop up and pay their bonus
+    inventory->SaveData();
+    EXPECT_EQ(engine::SecurePrefs::GetInt("Inventory_Coin"), coins) << "what is stored never holds the watched coins";
+    EXPECT_EQ(LevelManager::Instance()->GetLevelScoreData(1).playCount, attempts);
+    EXPECT_EQ(ScoreManager::Instance()->GetPlayCount(first.map), mapPlays);
+
+    Rally()->RestartRally();
+    EXPECT_EQ(inventory->GetInventoryItem(InventoryItemType::Coin), coins) << "the coins are put back";
+    EXPECT_FALSE(Replays()->IsWatching());
+    EXPECT_FALSE(LineDrawController::Find()->IsPlayingBack()) << "the restart is the player's to draw";
+    EXPECT_FALSE(GameManager::IsSpectating());
 }
 
 }  // namespace
