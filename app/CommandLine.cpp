@@ -91,6 +91,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec)) return refuse(fmt::format("--record: the folder {} is not there", folder.string()));
     }
+    // Recorded and replayed drives take the same steps in a window as headless, so they replay exactly.
+    options.steadyFrames = *replayOption || *recordOption;
     // A replay ends with its drive; other headless runs stop after ten seconds unless told.
     if (options.headless && options.frames < 0 && !*replayOption) options.frames = 600;
     return std::nullopt;
