@@ -121,6 +121,12 @@ void LineDrawController::HandleMouse() {
     ContinueFromLastPoint();
 }
 
+void LineDrawController::OnDestroy() {
+    if (!isMockup) return;  // a scene's own lines go with the scene
+    for (const engine::Ref<engine::GameObject>& line : lineList)
+        if (line) engine::Destroy(line.Get());
+}
+
 void LineDrawController::ClearAllLines(const std::string& callerId) {
     engine::Log::Debug("LineDrawController :: ClearAllLines :: {}", callerId);
     Record(LineCommandType::Clear, mousePos);

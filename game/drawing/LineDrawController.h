@@ -38,7 +38,7 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> drawBlockerList;
     engine::Ref<DrawLimitController> drawLimitController;  // found on first use
-    bool isMockup = false;                                 // a demonstration screen: no stars
+    bool isMockup = false;  // a demonstration screen: no stars, no colliders, and its lines go with it
     bool isEnabled = true;
     bool isDrawLimitReached = false;
     std::vector<std::shared_ptr<engine::Material>> roadMaterials;  // by MapType value
@@ -82,6 +82,7 @@ public:
 
     void Update() override;
     void FixedUpdate() override { ++driveStep; }
+    void OnDestroy() override;
 
 private:
     bool CheckBlockers();

@@ -38,6 +38,7 @@ void LineDrawController::BeginLine() {
     lineRenderer->SetPositionCount(0);
     pointLineRendererList.clear();
     pointLineColliderList.clear();
+    if (isMockup) return;  // a demonstration's road is only drawn
     // The collider waits, inactive and without points, for the stroke's second point.
     engine::GameObject* holder = engine::GameObject::Create("Collider");
     PutOnRoad(*holder);
@@ -92,7 +93,7 @@ void LineDrawController::DrawingLine(engine::Vector3 position, bool convertToWor
     pointLineColliderList.push_back(point);
     renderer->SetPositionCount(PointCount());
     renderer->SetPosition(PointCount() - 1, pointLineRendererList.back());
-    if (PointCount() >= 2) UpdateCollider();
+    if (PointCount() >= 2 && !isMockup) UpdateCollider();
     SpawnStar(pointLineRendererList.back());
 }
 

@@ -1,5 +1,6 @@
 // The line controller records each stroke step with the fixed step it came after, and a recorded list
 // played back by another controller builds the same road at the same steps, with no finger at all.
+#include "game/drawing/StrokeDemonstration.h"
 #include "tests/game/drawing/DrawingTest.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,33 @@ TEST_F(LineCommands, PlayedBackCommandsBuildTheSameRoadAtTheSameStepsAndIgnoreTh
     for (size_t i = 0; i < recorded.size(); ++i) EXPECT_EQ(lines->lineCommandList[i].step, recorded[i].step) << i;
     lines->ResetLineDrawController();
     EXPECT_FALSE(lines->IsPlayingBack()) << "a new set-up gives the finger back";
+}
+
+// A tutorial's demonstration draws the shipped recorded stroke over and over with a mockup controller of its
+// own: its lines are road to look at only (no colliders, no length), and they go with the demonstration.
+TEST_F(LineCommands, ADemonstrationDrawsTheRecordedStrokeAndTouchesNothing) {
+    ASSERT_FALSE(velmora::StrokeDemonstration::ReadStroke(velmora::StrokeDemonstration::DEFAULT_STROKE).empty());
+    engine::GameObject* screen = engine::GameObject::Create("Tutorial");
+    auto* demo = screen->AddComponent<velmora::StrokeDemonstration>();
+    Step(60);
+    auto* mockup = screen->GetComponent<velmora::LineDrawController>();
+    ASSERT_NE(mockup, nullptr);
+    EXPECT_TRUE(mockup->isMockup);
+    std::vector<engine::GameObject*> drawn;
+    for (const auto& line : mockup->lineList)
+        if (line) drawn.push_back(line.Get());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_GT(RendererOf(drawn[0])->positionCount(), 10);
+    EXPECT_EQ(ColliderOf(drawn[0]), nullptr) << "a demonstration's road holds nothing up";
+    EXPECT_EQ(mockup->totalDrawDistance, 0);
+    EXPECT_TRUE(Lines().empty()) << "the scene's own controller drew nothing";
+    StepSeconds(demo->loopSeconds);
+    size_t alive = std::count_if(mockup->lineList.begin(), mockup->lineList.end(), [](const auto& l) { return bool(l); });
+    EXPECT_EQ(alive, 1u) << "each loop starts the stroke afresh";
+    engine::Ref<engine::GameObject> line(mockup->lineList.back());
+    engine::Destroy(screen);
+    Step(2);
+    EXPECT_FALSE(line) << "the demonstration's lines go with it";
 }
 
 }  // namespace
