@@ -7,7 +7,11 @@
 namespace velmora {
 
 void LineDrawController::Record(LineCommandType command, engine::Vector3 position) {
-    if (isApplyingCommand) return;
+    if (isApplyingCommand || isRecordingCut) return;
+    if (lineCommandList.size() >= MAX_RECORDED_COMMANDS) {
+        isRecordingCut = true;
+        return;
+    }
     float since = float(engine::Time::time() - driveStartTime);
     lineCommandList.push_back({command, position.x, position.y, position.z, since, driveStep});
 }
@@ -17,6 +21,7 @@ void LineDrawController::ForgetCommands() {
     playback.clear();
     playbackNext = 0;
     isPlayingBack = false;
+    isRecordingCut = false;
     driveStep = 0;
     driveStartTime = engine::Time::time();
 }

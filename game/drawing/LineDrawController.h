@@ -35,6 +35,8 @@ public:
     static constexpr float FIRST_POINT_OFFSET_X = -0.75f;
     static constexpr float FIRST_POINT_OFFSET_Y = -0.25f;
     static constexpr float LINE_Z = -3;  // in front of the terrain
+    // A drive's recording stops here (some twenty minutes of drawing): memory and a kept run stay bounded.
+    static constexpr size_t MAX_RECORDED_COMMANDS = 60000;
 
     std::vector<engine::Ref<engine::GameObject>> drawBlockerList;
     engine::Ref<DrawLimitController> drawLimitController;  // found on first use
@@ -58,6 +60,7 @@ public:
     std::vector<LineCommandInfo> lineCommandList;  // every command of the drive so far
     bool isTutorialMode = false;
     uint32_t driveStep = 0;  // fixed physics steps since the drive was set up
+    bool isRecordingCut = false;  // the drive drew more than a recording holds: it cannot be replayed
 
     static void Fields(engine::FieldTable<LineDrawController>& t);
     // The scene's controller: the one on the object tagged "LineDrawController", or null.

@@ -88,7 +88,8 @@ void DriveRecorder::SamplePoses(const CarController& car) {
 void DriveRecorder::FixedUpdate() {
     CarController* car = Car();
     if (!car || finished) return;
-    if (steps++ % DriveReplay::kGhostEverySteps == 0) SamplePoses(*car);
+    if (steps <= kMaxSteps && steps % DriveReplay::kGhostEverySteps == 0) SamplePoses(*car);
+    ++steps;
 }
 
 void DriveRecorder::Update() {
@@ -134,7 +135,8 @@ ReplayResult DriveRecorder::CurrentResult() const {
 bool DriveRecorder::IsReplayable() const {
     CarController* car = Car();
     LineDrawController* lines = Lines();
-    return !sawTutorial && !(lines && lines->isTutorialMode) && !(car && car->isRevived);
+    return !sawTutorial && !(lines && (lines->isTutorialMode || lines->isRecordingCut)) && !(car && car->isRevived) &&
+           steps <= kMaxSteps;
 }
 
 DriveReplay DriveRecorder::Snapshot(const ReplayResult& result) const {

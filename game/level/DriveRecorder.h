@@ -26,7 +26,11 @@ public:
     DriveReplay Snapshot(const ReplayResult& result) const;
     // The result the attempt came to so far.
     ReplayResult CurrentResult() const;
-    // Whether the attempt can be driven again from its replay: no tutorial held it, it was not revived.
+    // Beyond this (twenty minutes) an attempt is no longer kept as a replay: the ghost's poses stop too.
+    static constexpr uint32_t kMaxSteps = 20 * 60 * 60;
+
+    // Whether the attempt can be driven again from its replay: no tutorial held it, it was not revived, it
+    // was not too long to keep.
     bool IsReplayable() const;
     uint32_t Steps() const { return steps; }
 
