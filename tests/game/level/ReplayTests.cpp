@@ -8,6 +8,7 @@
 #include "game/dev/Autoplayer.h"
 #include "game/drawing/LineDrawController.h"
 #include "game/garage/CarManager.h"
+#include "game/drawing/ReplayFile.h"
 #include "game/level/BestRunData.h"
 #include "game/level/DriveRecorder.h"
 #include "game/level/GhostCar.h"
@@ -167,6 +168,29 @@ TEST_F(ReplayTest, WatchingTheBestRunEarnsAndCountsNothing) {
     EXPECT_FALSE(Replays()->IsWatching());
     EXPECT_FALSE(LineDrawController::Find()->IsPlayingBack()) << "the restart is the player's to draw";
     EXPECT_FALSE(GameManager::IsSpectating());
+}
+
+// The attempt just ended goes to a file in the data directory that reads back whole; a kept best run of
+// another physics version is dropped instead of being shown or watched wrong.
+TEST_F(ReplayTest, AnAttemptIsExportedWholeAndAnOutdatedBestRunIsDropped) {
+    engine->dataDirectory = dataDir.path();
+    SelectCar("Mini");
+    GameManager::Instance()->SelectLevel(*LevelManager::Instance()->GetLevelInfo(1));
+    DriveReplay recorded = Record(false);
+    std::filesystem::path written;
+    ASSERT_EQ(Replays()->ExportLastAttempt(&written), "");
+    EXPECT_EQ(written.parent_path(), dataDir.path() / ReplayManager::EXPORT_FOLDER);
+    ReplayRead read = ReadReplayFile(written);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->result, recorded.result);
+    EXPECT_EQ(read.replay->commands.size(), recorded.commands.size());
+
+    auto store = DataManager::Instance()->GetData<BestRunData>();
+    DriveReplay& kept = store->runs.at(BestRunData::RunKey(1, recorded.map));
+    kept.physicsVersion = DriveReplay::kPhysicsVersion + 1;
+    kept.Seal();
+    EXPECT_EQ(Replays()->BestRun(1, recorded.map), nullptr);
+    EXPECT_TRUE(store->runs.empty());
 }
 
 }  // namespace
