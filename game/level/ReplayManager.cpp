@@ -65,6 +65,11 @@ void ReplayManager::FinishAttempt(DriveReplay attempt, bool replayable) {
     attempt.Seal();
     lastAttempt = attempt;
     bool watched = IsWatching();
+    // A run recorded in a window at uneven frame times may not come to the same end: say so, never silently.
+    if (watched && !(attempt.result == watching->result))
+        engine::Log::Warning("ReplayManager: the watched run ended at {} m, {} coins, {} stars, not at its recorded {} m, {} coins, {} stars",
+                             attempt.result.distance, attempt.result.coins, attempt.result.stars, watching->result.distance,
+                             watching->result.coins, watching->result.stars);
     if (!recordPath.empty()) {
         if (!replayable) engine::Log::Warning("ReplayManager: the attempt is not written to {}: a tutorial held it or it was revived", recordPath.string());
         else if (std::string failure = WriteReplayFile(attempt, recordPath); !failure.empty()) engine::Log::Error("{}", failure);
