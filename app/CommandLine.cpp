@@ -41,7 +41,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--car", out.car, "With --autoplay: the car (its template name, e.g. Tank) to select for the drive");
     auto* levelOption = cli.add_option("--level", out.level, "Play this level of the catalogue (with --autoplay: by itself)")
                             ->check(CLI::Range(1, 9999));
-    cli.add_option("--endless", out.endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)")
+    auto* endlessOption = cli.add_option("--endless", out.endless, "With --autoplay: an endless run on this map (Earth, Mars, StoneAge, Endless)")
         ->excludes(levelOption);
     auto* framesOption = cli.add_option("--frames", frames, "Frames to run (headless: 1/60 s each), a decimal count");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator, a decimal number");
@@ -53,6 +53,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({"Fill", "NoFill", "FailToLoad"}));
     cli.add_option("--show-ad", out.showAd, "Once in the garage, show an ad: interstitial, rewarded or free-coins")
         ->check(CLI::IsMember({AdPreview::kInterstitial, AdPreview::kRewarded, AdPreview::kFreeCoins}));
+    auto* replayOption = cli.add_option("--replay", out.replayFile,
+                                        "Drive this replay file again (in the window, or with --headless) and print its result")
+                             ->excludes(levelOption)
+                             ->excludes(endlessOption);
+    auto* recordOption = cli.add_option("--record", out.recordFile,
+                                        "Write the drive (autoplayed or by hand) to this replay file when it ends");
     try {
         cli.parse(argc, argv);  // an empty value ("--data-dir ''") is refused here as a missing one
     } catch (const CLI::ParseError& e) {
@@ -78,7 +84,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     }
     if (*dataOption) options.dataDir = dataDir;
     if (*shot) options.screenshot = screenshot;
-    if (options.headless && options.frames < 0) options.frames = 600;
+    if (*replayOption && (out.autoplay || !out.car.empty()))
+        return refuse("--replay drives the recorded car by the recorded strokes: it takes no --autoplay or --car");
+    if (*recordOption) {
+        std::filesystem::path folder = std::filesystem::absolute(out.recordFile).parent_path();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) return refuse(fmt::format("--record: the folder {} is not there", folder.string()));
+    }
+    // Recorded and replayed drives take the same steps in a window as headless, so they replay exactly.
+    options.steadyFrames = *replayOption || *recordOption;
+    // A replay ends with its drive; other headless runs stop after ten seconds unless told.
+    if (options.headless && options.frames < 0 && !*replayOption) options.frames = 600;
     return std::nullopt;
 }
 

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string endless; // with --autoplay: the map of an endless run; none
     std::string adFill;  // the settings' answer unless named
     std::string showAd;  // none
+    std::string replayFile;  // a replay to drive again; none
+    std::string recordFile;  // where to write the drive as a replay; none
 };
 
 // Fills `out` from argv; answers the exit code to leave with (help shown, or a refusal reported on stderr),

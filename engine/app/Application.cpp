@@ -62,7 +62,8 @@ bool Application::Step(AppHost& host) {
     Engine& e = *engineInstance;
     if ((opts.frames >= 0 && framesRun >= opts.frames) || e.QuitRequested()) return false;
     if (!host.PumpEvents(e)) return false;
-    e.Frame(host.FrameDelta());
+    double delta = host.FrameDelta();  // a window host paces itself here
+    e.Frame(opts.steadyFrames ? double(e.time().fixedDeltaTime) : delta);
     host.Present();
     ++framesRun;
     return true;

@@ -23,6 +23,9 @@ struct ApplicationOptions {
     std::filesystem::path resourceDir;        // the resources/ folder
     std::string firstScene;                   // empty: the one named in "Json/Application"
     std::filesystem::path screenshot;         // written after the last frame when set
+    // Every frame covers one fixed step of game time, as headless frames do, whatever the display took:
+    // a window then runs the same frames as a headless run (a recorded drive replays exactly).
+    bool steadyFrames = false;
 };
 
 // Where frames come from and go to. The headless host is the engine's own; a window host lives in the

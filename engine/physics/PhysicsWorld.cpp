@@ -73,6 +73,17 @@ void PhysicsWorld::SetGravity(Vector2 value) {
     impl_->world.SetGravity(ToB2(value));
 }
 
+void PhysicsWorld::SceneUnloaded() {
+    Impl& old = *impl_;
+    bool empty = old.world.GetBodyCount() == 1 && old.world.GetJointCount() == 0 && old.bodies.empty() &&
+                 old.colliders.empty() && old.pendingAttach.empty() && old.pendingJoints.empty();
+    if (!empty || old.stepping) return;
+    auto fresh = std::make_unique<Impl>();
+    fresh->world.SetGravity(old.world.GetGravity());
+    fresh->layerMasks = old.layerMasks;
+    impl_ = std::move(fresh);
+}
+
 void PhysicsWorld::FixedStep(float dt) {
     if (autoSimulation) Simulate(dt);
 }

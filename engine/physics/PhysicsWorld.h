@@ -43,6 +43,9 @@ public:
     double box2dStepSeconds() const { return box2dSeconds; }
 
     void FixedStep(float dt) override;
+    // A world left empty by the scene change starts afresh: Box2D's order of contacts follows its history
+    // (the ids it reuses), so only a fresh world gives a new scene the same steps as the last time.
+    void SceneUnloaded() override;
 
     struct Impl;
     Impl& impl() { return *impl_; }  // for the physics library's own components

@@ -11,6 +11,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class GameManager : public SingletonComponent<GameManager> {
 public:
     MapType mapType = MapType::Endless;
     LevelInfo* selectedLevel = nullptr;  // a catalogue entry (the level manager keeps them for the run); none: endless
+    uint32_t driveSeed = 0;                     // of the drive under way (DriveSeed)
+    std::optional<uint32_t> putBackDriveSeed;   // a replay's, for the drives to come
+    bool isSpectating = false;  // a replay is being watched: its drive pays nothing and counts for nothing
+    static bool IsSpectating() { return IsManagerActive() && Instance()->isSpectating; }
     std::map<std::string, std::any> sceneParameters;
     bool isQuitShowed = false;
     bool isUpdateRequired = false;

@@ -17,6 +17,10 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/GameTargetController.h"
+#include "game/drawing/ReplayFile.h"
+#include "game/level/DriveRecorder.h"
+#include "game/level/ReplayManager.h"
+#include "game/core/data/CommonData.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFlipController.h"
 
@@ -50,6 +54,8 @@ CarController* PreparedCar() {
     return car && car->IsPrepared() ? car : nullptr;
 }
 
+constexpr int kAccountFrames = 30;
+
 }  // namespace
 
 std::string AutoplayReport::Summary() const {
@@ -76,37 +82,101 @@ AutoplaySession* AutoplaySession::Begin() {
 engine::Routine AutoplaySession::Run() {
     if (openGameScene) {
         co_await engine::Wait::Until(StartUpDone);
-        SelectNamedCar();
-        SelectEndlessMap();
-        if (level > 0) co_await LevelManager::WaitForActivation();
-        if (level > 0 && !SelectLevel()) co_return engine::Engine::Current().Quit();
+        PrepareRecording();
+        if (replay) {
+            level = replay->level;
+            if (level > 0) co_await LevelManager::WaitForActivation();
+            if (!ReplayManager::Instance()->Watch(*replay, false, /*spectate=*/false)) {
+                replayVerdict = fmt::format("the catalogue has no level {}", level);
+                co_return engine::Engine::Current().Quit();
+            }
+            if (replay->IsEndless()) report.map = std::string(engine::EnumToName(replay->map).value_or(""));
+        } else {
+            SelectNamedCar();
+            SelectEndlessMap();
+            if (level > 0) co_await LevelManager::WaitForActivation();
+            if (level > 0 && !SelectLevel()) co_return engine::Engine::Current().Quit();
+        }
+        if (!OpensDrive()) co_return;
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
     }
-    if (!autoplay) co_return;
+    if (autoplay || replay) co_await Drive();
+}
+
+engine::Routine AutoplaySession::Drive() {
+    ReplayManager::Instance()->lastAttempt.reset();
     co_await engine::Wait::Until([] { return PreparedCar() != nullptr; });
     car = PreparedCar();
-    engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
+    if (!replay) engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
     if (level > 0) {
         report.level = level;
         LogManager::AddLogger(std::make_shared<BladeHitCounter>(bladeHits));
         report.ending = "driving";
         while (CarController* c = car.Get()) {
             ObserveLevel(*c);
-            if (report.ending != "driving") break;
+            if (report.ending != "driving" || ReplayCutHere()) break;
             co_await engine::Wait::NextFrame();
         }
-        co_return engine::Engine::Current().Quit();
+    } else {
+        engine::GameObject* finish = engine::Engine::Current().Find(kFinishName);
+        float finishX = finish ? finish->transform().position().x : std::numeric_limits<float>::infinity();
+        report.ending = "driving";
+        while (CarController* c = car.Get()) {
+            Observe(*c, finishX);
+            if (report.ending != "driving" || ReplayCutHere()) break;
+            co_await engine::Wait::NextFrame();
+        }
+        if (auto score = DataManager::Instance()->GetData<ScoreData>()) report.best = score->GetScoreData(GameManager::Instance()->mapType).maxDistance;
     }
-    engine::GameObject* finish = engine::Engine::Current().Find(kFinishName);
-    float finishX = finish ? finish->transform().position().x : std::numeric_limits<float>::infinity();
-    report.ending = "driving";
-    while (CarController* c = car.Get()) {
-        Observe(*c, finishX);
-        if (report.ending != "driving") break;
-        co_await engine::Wait::NextFrame();
-    }
-    if (auto score = DataManager::Instance()->GetData<ScoreData>()) report.best = score->GetScoreData(GameManager::Instance()->mapType).maxDistance;
+    // The drive's own account of the attempt closes within a frame or two of what was seen here.
+    if ((replay || !recordPath.empty()) && report.ending != "driving")
+        for (int frame = 0; frame < kAccountFrames && !ReplayManager::Instance()->lastAttempt; ++frame) co_await engine::Wait::NextFrame();
+    JudgeReplay();
     engine::Engine::Current().Quit();
+}
+
+// Recorded drives start as a replay of them will: without the tutorials, which hold the car for a touch.
+void AutoplaySession::PrepareRecording() const {
+    if (!replay && recordPath.empty()) return;
+    ReplayManager::Instance()->recordPath = recordPath;
+    auto common = DataManager::Instance()->GetData<CommonData>();
+    if (!common) return;
+    for (TutorialType type : {TutorialType::Starter, TutorialType::Booster, TutorialType::Leaderboard,
+                              TutorialType::DrawBlocker, TutorialType::ClearLines})
+        common->CompleteTutorial(type);
+}
+
+DriveRecorder* AutoplaySession::Recorder() { return engine::Engine::Current().FindObjectOfType<DriveRecorder>(); }
+
+// A recording of a drive cut short (by --frames) ends where it was cut, still driving.
+bool AutoplaySession::ReplayCutHere() const {
+    DriveRecorder* recorder = Recorder();
+    return replay && replay->result.ending == "driving" && recorder && recorder->Steps() >= replay->steps;
+}
+
+// A run that ends before its attempt does (the frames counted out, the window closed) records the attempt
+// as far as it went.
+void AutoplaySession::OnApplicationQuit() {
+    if (recordPath.empty() || ReplayManager::Instance()->lastAttempt) return;
+    DriveRecorder* recorder = Recorder();
+    if (!recorder || !recorder->IsReplayable()) return;
+    if (std::string failure = WriteReplayFile(recorder->Snapshot(recorder->CurrentResult()), recordPath); !failure.empty())
+        engine::Log::Error("{}", failure);
+}
+
+void AutoplaySession::JudgeReplay() {
+    if (!replay) return;
+    const std::optional<DriveReplay>& finished = ReplayManager::Instance()->lastAttempt;
+    DriveRecorder* recorder = Recorder();
+    if (!finished && !recorder) {
+        replayVerdict = "the replayed drive did not start";
+        return;
+    }
+    const ReplayResult& a = replay->result;
+    const ReplayResult b = finished ? finished->result : recorder->CurrentResult();
+    if (a == b) return;
+    replayVerdict = fmt::format("recorded distance {} coins {} flips {} stars {} ending {}; replayed distance {} coins {} flips {} stars {} ending {}",
+                                a.distance, a.coins, a.flips, a.stars, a.ending, b.distance, b.coins, b.flips, b.stars, b.ending);
 }
 
 void AutoplaySession::SelectNamedCar() const {

@@ -4,14 +4,18 @@
 // the drive does (the finish reached, a crash, an empty tank); the account is read after the run.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/drawing/DriveReplay.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
 
 class CarController;
 class CarFlipController;
+class DriveRecorder;
 
 struct AutoplayReport {
     int level = 0;  // 0: not a level drive
@@ -40,14 +44,24 @@ public:
     std::string endlessMap;     // a map's name: an endless run on it; empty: the stored selection
     int level = 0;              // a level of the catalogue to play; 0: the selected map's drive
     bool autoplay = true;       // false: only open the drive for a person to play
+    std::optional<DriveReplay> replay;  // drive this recording again instead of drawing
+    std::filesystem::path recordPath;   // write each attempt that ends here, as a replay
+    std::string replayVerdict;          // after a replay: "" when it came to the recorded result, else how not
 
     // A session on an object of its own that lives across scene loads; it starts with the next frame.
     static AutoplaySession* Begin();
 
     void Start() override { StartRoutine(Run()); }
+    void OnApplicationQuit() override;
 
 private:
     engine::Routine Run();
+    engine::Routine Drive();
+    bool OpensDrive() const { return autoplay || level > 0 || replay; }
+    void PrepareRecording() const;
+    void JudgeReplay();
+    bool ReplayCutHere() const;
+    static DriveRecorder* Recorder();
     void SelectNamedCar() const;
     void SelectEndlessMap();
     bool SelectLevel();

@@ -8,6 +8,7 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/drawing/LineRemover.h"
 #include "game/drawing/ObjectRemover.h"
+#include "game/drawing/StrokeDemonstration.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ void RegisterDrawingComponents() {
     engine::ComponentTypes::Register<DrawLimitUI>("DrawLimitUI");
     engine::ComponentTypes::Register<LineRemover>("LineRemover");
     engine::ComponentTypes::Register<ObjectRemover>("ObjectRemover");
+    engine::ComponentTypes::Register<StrokeDemonstration>("StrokeDemonstration");
 }
 
 }  // namespace velmora

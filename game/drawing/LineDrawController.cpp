@@ -35,6 +35,7 @@ LineDrawController* LineDrawController::Find() {
 }
 
 void LineDrawController::Update() {
+    if (isPlayingBack) return PlayDueCommands();
     if (!isEnabled) return;
     std::erase_if(lineList, [](const engine::Ref<engine::GameObject>& line) { return !line; });
     int touchCount = engine::Input::touchCount();
@@ -120,8 +121,15 @@ void LineDrawController::HandleMouse() {
     ContinueFromLastPoint();
 }
 
+void LineDrawController::OnDestroy() {
+    if (!isMockup) return;  // a scene's own lines go with the scene
+    for (const engine::Ref<engine::GameObject>& line : lineList)
+        if (line) engine::Destroy(line.Get());
+}
+
 void LineDrawController::ClearAllLines(const std::string& callerId) {
     engine::Log::Debug("LineDrawController :: ClearAllLines :: {}", callerId);
+    Record(LineCommandType::Clear, mousePos);
     EndLine();
     for (const engine::Ref<engine::GameObject>& line : lineList)
         if (line) engine::Destroy(line.Get());
@@ -139,7 +147,7 @@ void LineDrawController::ResetLineDrawController() {
         if (line) engine::DestroyImmediate(line.Get());
     lineList.clear();
     isTutorialMode = false;
-    lineCommandList.clear();
+    ForgetCommands();
 }
 
 void LineDrawController::AddReviveLineToPosition(engine::Vector3 revivePoint) {

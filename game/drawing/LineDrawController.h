@@ -35,10 +35,12 @@ public:
     static constexpr float FIRST_POINT_OFFSET_X = -0.75f;
     static constexpr float FIRST_POINT_OFFSET_Y = -0.25f;
     static constexpr float LINE_Z = -3;  // in front of the terrain
+    // A drive's recording stops here (some twenty minutes of drawing): memory and a kept run stay bounded.
+    static constexpr size_t MAX_RECORDED_COMMANDS = 60000;
 
     std::vector<engine::Ref<engine::GameObject>> drawBlockerList;
     engine::Ref<DrawLimitController> drawLimitController;  // found on first use
-    bool isMockup = false;                                 // a demonstration screen: no stars
+    bool isMockup = false;  // a demonstration screen: no stars, no colliders, and its lines go with it
     bool isEnabled = true;
     bool isDrawLimitReached = false;
     std::vector<std::shared_ptr<engine::Material>> roadMaterials;  // by MapType value
@@ -55,8 +57,10 @@ public:
     bool isTweenActive = false;
     bool isBlocked = false;
     double lastParticleTime = -1;  // real seconds
-    std::vector<LineCommandInfo> lineCommandList;
+    std::vector<LineCommandInfo> lineCommandList;  // every command of the drive so far
     bool isTutorialMode = false;
+    uint32_t driveStep = 0;  // fixed physics steps since the drive was set up
+    bool isRecordingCut = false;  // the drive drew more than a recording holds: it cannot be replayed
 
     static void Fields(engine::FieldTable<LineDrawController>& t);
     // The scene's controller: the one on the object tagged "LineDrawController", or null.
@@ -75,7 +79,13 @@ public:
     void DrawingLine(engine::Vector3 position, bool convertToWorldPos);
     void EndLine();
 
+    // Draws these commands, each at its step, in place of the finger until the drive is set up again.
+    void PlayCommands(std::vector<LineCommandInfo> commands);
+    bool IsPlayingBack() const { return isPlayingBack; }
+
     void Update() override;
+    void FixedUpdate() override { ++driveStep; }
+    void OnDestroy() override;
 
 private:
     bool CheckBlockers();
@@ -96,8 +106,16 @@ private:
     std::shared_ptr<engine::Material> CurrentRoadMaterial() const;
     engine::Camera* MainCamera() const;
     int PointCount() const { return int(pointLineRendererList.size()); }
+    void Record(LineCommandType command, engine::Vector3 position);
+    void PlayDueCommands();
+    void ForgetCommands();
 
     engine::RoutineHandle hintTimer;
+    double driveStartTime = 0;
+    std::vector<LineCommandInfo> playback;
+    size_t playbackNext = 0;
+    bool isPlayingBack = false;
+    bool isApplyingCommand = false;  // a played command is listed as it stands, not recorded again
 };
 
 }  // namespace velmora

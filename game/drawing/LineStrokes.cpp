@@ -32,11 +32,13 @@ void LineDrawController::BeginLine() {
     engine::GameObject* line = CreateLineObject();
     lineList.emplace_back(line);
     ApplyLineCountCap();
+    Record(LineCommandType::Begin, mousePos);
     isMousePressed = true;
     lineRenderer = line->GetComponent<engine::LineRenderer>();
     lineRenderer->SetPositionCount(0);
     pointLineRendererList.clear();
     pointLineColliderList.clear();
+    if (isMockup) return;  // a demonstration's road is only drawn
     // The collider waits, inactive and without points, for the stroke's second point.
     engine::GameObject* holder = engine::GameObject::Create("Collider");
     PutOnRoad(*holder);
@@ -84,13 +86,14 @@ void LineDrawController::DrawingLine(engine::Vector3 position, bool convertToWor
     }
     engine::Vector2 point{position.x, position.y};
     if (std::find(pointLineColliderList.begin(), pointLineColliderList.end(), point) != pointLineColliderList.end())
-        return;
+        return;  // a finger held still: not even recorded
+    Record(LineCommandType::Move, position);
     if (pointLineColliderList.empty()) point += {FIRST_POINT_OFFSET_X, FIRST_POINT_OFFSET_Y};
     pointLineRendererList.push_back({point.x, point.y, LINE_Z});
     pointLineColliderList.push_back(point);
     renderer->SetPositionCount(PointCount());
     renderer->SetPosition(PointCount() - 1, pointLineRendererList.back());
-    if (PointCount() >= 2) UpdateCollider();
+    if (PointCount() >= 2 && !isMockup) UpdateCollider();
     SpawnStar(pointLineRendererList.back());
 }
 
@@ -109,8 +112,9 @@ void LineDrawController::UpdateCollider() {
 }
 
 void LineDrawController::EndLine() {
-    isMousePressed = false;
     engine::EdgeCollider2D* edge = activeCollider.Get();
+    if (isMousePressed || edge) Record(LineCommandType::End, mousePos);
+    isMousePressed = false;
     if (!edge) return;
     float length = PolylineLength(edge->points);
     totalDrawDistance += length;

@@ -74,8 +74,31 @@ void InventoryManager::LoadData() {
 
 void InventoryManager::SaveData() {
     if (!IsReady()) return;
-    for (auto& [type, item] : inventoryItems) item.Save(false);
+    for (auto& [type, item] : inventoryItems) {
+        if (type != InventoryItemType::Coin || !heldCoins) {
+            item.Save(false);
+            continue;
+        }
+        InventoryItem kept = item;  // what the coins were when held, whatever came meanwhile
+        kept.SetValue(*heldCoins);
+        kept.Save(false);
+    }
     engine::SecurePrefs::Save();
+}
+
+void InventoryManager::HoldCoins() {
+    if (!heldCoins) heldCoins = GetInventoryItem(InventoryItemType::Coin);
+}
+
+void InventoryManager::ReleaseCoins() {
+    if (!heldCoins) return;
+    int held = *heldCoins;
+    heldCoins.reset();
+    InventoryItem* coins = GetIntentoryItem(InventoryItemType::Coin);
+    if (!coins || coins->Value() == held) return;
+    const int oldValue = coins->Value();
+    coins->SetValue(held);
+    NotifyDelegates(InventoryItemType::Coin, coins->Value(), oldValue);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "game/economy/InventoryItem.h"
 
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -31,6 +32,11 @@ public:
     void RemoveDelegate(IInventorySubscriber* subscriber) { InventoryRefreshed.Remove(subscriber); }
     void NotifyDelegates(InventoryItemType iType, int value, int oldValue);
 
+    // While held, the coins may count up and down as usual, but what is stored stays what they were, and
+    // releasing puts them back to it: a watched replay earns nothing.
+    void HoldCoins();
+    void ReleaseCoins();
+
     void LoadData() override;
     void SaveData() override;  // nothing until ready
 
@@ -38,6 +44,7 @@ private:
     const InventoryItem* Find(InventoryItemType iType) const;
 
     std::map<InventoryItemType, InventoryItem> inventoryItems;
+    std::optional<int> heldCoins;
 };
 
 }  // namespace velmora

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/json/FieldTable.h"
 #include "engine/pool/Pools.h"
+#include "game/core/DriveSeed.h"
 #include "game/core/GameManager.h"
-#include "game/core/Utilities.h"
 #include "game/core/settings/GameLayers.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/core/settings/VelmoraPrefabConstants.h"
@@ -15,11 +15,15 @@
 #include "game/endless/DangerousItemGenerator.h"
 #include "game/endless/FuelGenerator.h"
 #include "game/endless/ObstacleController.h"
-#include "game/platform/Platform.h"
 
 #include <algorithm>
 
 namespace velmora {
+namespace {
+
+constexpr uint32_t kObstacleSeedPart = 1;
+
+}  // namespace
 
 void ObstacleGenerator::Fields(engine::FieldTable<ObstacleGenerator>& t) {
     t.Add("dangerousItemGenerator", &ObstacleGenerator::dangerousItemGenerator)
@@ -41,7 +45,7 @@ engine::Routine ObstacleGenerator::StartGenerator() {
     const FirebaseSettings& settings = GameManager::Instance()->firebaseSettings;
     animatedObstacleList = settings.AnimatedObstacleList;
     difficultyLevelDict = settings.DifficultyLevels;
-    engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
+    engine::Random::InitState(DriveSeed::For(kObstacleSeedPart));
     fuelList = BuildFuelList();
     difficultyLevels.clear();
     for (const auto& [key, difficulty] : difficultyLevelDict) difficultyLevels.push_back(key);  // a map is sorted

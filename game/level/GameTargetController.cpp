@@ -37,6 +37,7 @@ void GameTargetController::Fields(engine::FieldTable<GameTargetController>& t) {
 }
 
 void GameTargetController::SetLevel() {
+    lastResult.reset();
     levelInfo = GameManager::IsManagerActive() ? GameManager::Instance()->selectedLevel : nullptr;
     if (!levelInfo) {
         ShowTargetUI(false);
@@ -110,7 +111,7 @@ void GameTargetController::CheckResult() {
 
 void GameTargetController::ReportLevelResult(const LevelResult& result) {
     lastResult = result;
-    if (levelInfo && LevelManager::IsManagerActive())
+    if (levelInfo && LevelManager::IsManagerActive() && !GameManager::IsSpectating())  // a watched run counts for nothing
         LevelManager::Instance()->ReportGameResult(levelInfo->levelId, result.score, result.starCount, result.isSucceed);
 }
 

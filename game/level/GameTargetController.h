@@ -34,7 +34,7 @@ public:
     engine::Ref<DrawLimitController> drawLimitController;
     engine::Ref<TimeLimitController> timeLimitController;
     int starCount = 0;
-    std::optional<LevelResult> lastResult;  // of the attempt that ended last in this scene
+    std::optional<LevelResult> lastResult;  // of the attempt under way, once it has ended
 
     static void Fields(engine::FieldTable<GameTargetController>& t);
 

@@ -19,6 +19,9 @@
 #include "game/level/ScoreManager.h"
 #include "game/level/ShurikenController.h"
 #include "game/level/SkullController.h"
+#include "game/level/DriveRecorder.h"
+#include "game/level/GhostCar.h"
+#include "game/level/ReplayManager.h"
 #include "game/level/StartRally.h"
 #include "game/level/TimeLimitController.h"
 #include "game/level/TutorialTrigger.h"
@@ -31,6 +34,9 @@ void RegisterLevelComponents() {
     ComponentTypes::Register<LevelManager>("LevelManager");
     ComponentTypes::Register<ScoreManager>("ScoreManager");
     ComponentTypes::Register<StartRally>("StartRally");
+    ComponentTypes::Register<DriveRecorder>("DriveRecorder");
+    ComponentTypes::Register<GhostCar>("GhostCar");
+    ComponentTypes::Register<ReplayManager>("ReplayManager");
     ComponentTypes::Register<LevelBackgroundController>("LevelBackgroundController");
     ComponentTypes::Register<LevelGround>("LevelGround");
     ComponentTypes::Register<LevelItems>("LevelItems");

@@ -3,6 +3,7 @@
 #include "engine/json/EnumNames.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "game/core/GameManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/ScoreData.h"
 #include "game/core/settings/VelmoraConstants.h"
@@ -46,10 +47,12 @@ ScoreData& ScoreManager::Data() {
 PlayerScore& ScoreManager::GetPlayerScore(MapType mType) { return Data().GetScoreData(mType); }
 
 void ScoreManager::UpdateMaxDistance(MapType mType, float maxDistance) {
+    if (GameManager::IsSpectating()) return;
     Data().GetScoreData(mType).UpdateMaxDistance(maxDistance);
 }
 
 void ScoreManager::IncreasePlayCount(MapType mType) {
+    if (GameManager::IsSpectating()) return;
     Data().GetScoreData(mType).playCount += 1;
     SaveData();
 }

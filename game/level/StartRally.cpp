@@ -3,7 +3,6 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/json/EnumNames.h"
 #include "engine/json/FieldTable.h"
@@ -11,8 +10,8 @@
 #include "engine/pool/Pool.h"
 #include "engine/pool/Pools.h"
 #include "engine/render/ParallaxLayer.h"
+#include "game/core/DriveSeed.h"
 #include "game/core/GameManager.h"
-#include "game/core/Utilities.h"
 #include "game/core/data/LevelData.h"
 #include "game/core/logging/LogManager.h"
 #include "game/core/settings/FirebaseSettings.h"
@@ -24,12 +23,13 @@
 #include "game/drawing/LineDrawController.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/DriveHooks.h"
+#include "game/level/DriveRecorder.h"
+#include "game/level/ReplayManager.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/InventoryItemController.h"
 #include "game/level/LevelBackgroundController.h"
 #include "game/level/LevelStarPanelController.h"
 #include "game/level/WeatherController.h"
-#include "game/platform/Platform.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarFuelController.h"
 #include "game/camera/FollowTarget.h"
@@ -74,11 +74,27 @@ struct SegmentHelp {
     int fuel, rocks;
 };
 
+constexpr SegmentHelp kHelps[] = {{DifficultySegment::Easy, "SegmentDifficulty_Easy", 5, 3},
+                                  {DifficultySegment::Medium, "SegmentDifficulty_Medium", 4, 2},
+                                  {DifficultySegment::Hard, "SegmentDifficulty_Hard", 2, 1}};
+
 std::optional<SegmentHelp> HelpFor(int playCount) {
-    if (playCount > 8) return SegmentHelp{DifficultySegment::Easy, "SegmentDifficulty_Easy", 5, 3};
-    if (playCount >= 6) return SegmentHelp{DifficultySegment::Medium, "SegmentDifficulty_Medium", 4, 2};
-    if (playCount >= 3) return SegmentHelp{DifficultySegment::Hard, "SegmentDifficulty_Hard", 2, 1};
+    if (playCount > 8) return kHelps[0];
+    if (playCount >= 6) return kHelps[1];
+    if (playCount >= 3) return kHelps[2];
     return std::nullopt;
+}
+
+std::optional<SegmentHelp> HelpOf(DifficultySegment segment) {
+    for (const SegmentHelp& help : kHelps)
+        if (help.segment == segment) return help;
+    return std::nullopt;
+}
+
+// The replay being watched, if any: its drive is set up as the recorded one was.
+const DriveReplay* Watched() {
+    ReplayManager* replays = ReplayManager::IsManagerActive() ? ReplayManager::Instance() : nullptr;
+    return replays && replays->watching ? &*replays->watching : nullptr;
 }
 
 }  // namespace
@@ -96,12 +112,12 @@ void StartRally::Fields(engine::FieldTable<StartRally>& t) {
 
 void StartRally::Awake() {
     LogLevelStart();
-    const CarInfo* selected = CarManager::IsManagerActive() ? CarManager::Instance()->GetSelectedCar() : nullptr;
+    const CarInfo* selected = CarToDrive();
     if (!selected) return ReportNoSelectedCar();
     carInfo = *selected;
     ApplyMapGravity();
     CreateCar(carInfo);
-    engine::Random::InitState(Extensions::TickSeed(Platform::Info().Now()));
+    DriveSeed::Start();
     IncreasePlayCount();
     if (GameManager* game = Game()) game->ClearUsedBoosters();
     if (WeatherController* weather = weatherController.Get()) weather->PrepareWeather();
@@ -111,6 +127,22 @@ void StartRally::Awake() {
 
 void StartRally::Start() {
     if (LineDrawController* lines = Lines()) lines->ResetLineDrawController();
+    BeginRecording();
+}
+
+// A watched replay drives its own car; otherwise the player's selection.
+const CarInfo* StartRally::CarToDrive() const {
+    if (!CarManager::IsManagerActive()) return nullptr;
+    if (const DriveReplay* replay = Watched()) return CarManager::Instance()->GetCar(replay->carId);
+    return CarManager::Instance()->GetSelectedCar();
+}
+
+void StartRally::BeginRecording() {
+    if (!recorder) {
+        recorder = gameObject()->AddComponent<DriveRecorder>();
+        recorder->rally = this;
+    }
+    recorder->BeginAttempt();
 }
 
 // Mars is felt at Mars gravity whoever started the drive.
@@ -143,9 +175,11 @@ void StartRally::IncreasePlayCount() const {
 }
 
 void StartRally::RestartRally() {
+    DriveSeed::Start();  // every attempt from a seed of its own, so each one can be replayed
     IncreasePlayCount();
     if (engine::GameObject* popUp = gameOverPopUp.Get()) popUp->SetActive(false);
     if (LineDrawController* lines = Lines()) lines->ResetLineDrawController();
+    BeginRecording();
     if (InventoryManager::IsManagerActive())
         InventoryManager::Instance()->FullInventoryItem(InventoryItemType::Fuel, carInfo.FuelCapacity);
     if (CarController* car = carController.Get()) car->ResetCar();
@@ -186,18 +220,29 @@ void StartRally::ResumeDriving() {
 }
 
 void StartRally::RefreshDifficultyForPlayerSegment() {
+    appliedSegment.reset();
     const LevelInfo* level = SelectedLevel();
     if (!level || !LevelManager::IsManagerActive()) return;
+    if (const DriveReplay* replay = Watched()) {  // the help the recorded attempt had, whatever the progress now
+        if (replay->difficultySegment >= 0) ApplySegment(DifficultySegment(replay->difficultySegment));
+        return;
+    }
     const PlayerLevelScore& progress = LevelManager::Instance()->GetLevelScoreData(level->levelId);
     if (progress.IsSucceed()) return;
     logDict.clear();
     logDict.insert_or_assign("Level", std::to_string(level->levelId));
-    if (std::optional<SegmentHelp> help = HelpFor(progress.playCount)) {
+    std::optional<SegmentHelp> help = HelpFor(progress.playCount);
+    if (help) LogManager::LogCustom(help->eventName, logDict);
+    ApplySegment(help ? help->segment : difficultySegment);
+}
+
+void StartRally::ApplySegment(DifficultySegment segment) {
+    if (std::optional<SegmentHelp> help = HelpOf(segment)) {
         difficultySegment = help->segment;
-        LogManager::LogCustom(help->eventName, logDict);
         DecreaseFuelConsumption(help->fuel);
         DecreaseRockDifficulty(help->rocks);
     }
+    appliedSegment = difficultySegment;
     if (GameTargetController* targets = targetController.Get()) targets->ApplyDifficultySegmentParameters(difficultySegment);
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/settings/CarInfo.h"
 #include "game/level/DifficultySegment.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ template <class T> class FieldTable;
 namespace velmora {
 
 class CarController;
+class DriveRecorder;
 class RagdollGenerator;
 class FollowTarget;
 class GameTargetController;
@@ -45,6 +47,7 @@ public:
     engine::Ref<LevelBackgroundController> levelBackground;
     engine::Ref<FollowTarget> cameraFollow;
     LogParameters logDict;
+    std::optional<DifficultySegment> appliedSegment;  // the level's help set for this attempt, if any
 
     static void Fields(engine::FieldTable<StartRally>& t);
 
@@ -64,9 +67,13 @@ private:
     void IncreasePlayCount() const;
     void ResetPickups() const;
     void ResumeDriving();
+    const CarInfo* CarToDrive() const;
+    void ApplySegment(DifficultySegment segment);
+    void BeginRecording();
     LineDrawController* Lines();
     engine::Routine EaseFuelOnceTheCarHasItsTank(int amount);
     engine::RoutineHandle pendingFuelEasing;
+    engine::Ref<DriveRecorder> recorder;
 };
 
 }  // namespace velmora

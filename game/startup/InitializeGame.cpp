@@ -24,6 +24,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/garage/CarManager.h"
 #include "game/economy/DailyBonusManager.h"
+#include "game/level/BestRunData.h"
 #include "game/level/LevelManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/level/ScoreManager.h"
@@ -94,6 +95,7 @@ void InitializeGame::RegisterRecords() {
     data->AddDataType<AdData>(VelmoraConstants::DATA_KEY_AD);
     data->AddDataType<LevelData>(VelmoraConstants::DATA_KEY_LEVEL);
     data->AddDataType<CharacterData>(VelmoraConstants::DATA_KEY_CHARACTER);
+    data->AddDataType<BestRunData>(BestRunData::DATA_KEY);
 }
 
 void InitializeGame::ConfigureServices() {

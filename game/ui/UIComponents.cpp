@@ -22,6 +22,7 @@
 #include "game/ui/TweenScale.h"
 #include "game/ui/results/GameOverPopUp.h"
 #include "game/ui/results/LevelCompletePopUp.h"
+#include "game/ui/results/ReplayButtonsUI.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/LevelFailedPopUp.h"
 #include "game/ui/targets/GameTargetBaseUI.h"
@@ -85,6 +86,7 @@ void RegisterUIComponents() {
     engine::ComponentTypes::Register<ResumeRibbonUI>("ResumeRibbonUI");
     engine::ComponentTypes::Register<GameOverPopUp>("GameOverPopUp");
     engine::ComponentTypes::Register<LevelCompletePopUp>("LevelCompletePopUp");
+    engine::ComponentTypes::Register<ReplayButtonsUI>("ReplayButtonsUI");
     engine::ComponentTypes::Register<LevelFailedPopUp>("LevelFailedPopUp");
     engine::ComponentTypes::Register<LevelCompleteStarUI>("LevelCompleteStarUI");
     engine::ComponentTypes::Register<RewardedVideoButtonUI>("RewardedVideoButtonUI");

@@ -150,7 +150,7 @@ float CarController::ScoreDistance() {
 }
 
 void CarController::UpdateMaxDistance() {
-    if (GameManager::Instance()->selectedLevel) return;  // a level's best is its score record's
+    if (GameManager::Instance()->selectedLevel || GameManager::IsSpectating()) return;  // a level's best is its score record's
     if (auto score = Record<ScoreData>()) score->GetScoreData(GameManager::Instance()->mapType).UpdateMaxDistance(ScoreDistance());
 }
 
