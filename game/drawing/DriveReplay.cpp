@@ -58,6 +58,7 @@ void DriveReplay::Fields(engine::FieldTable<DriveReplay>& t) {
         .Add("seed", &DriveReplay::seed)
         .Add("difficultySegment", &DriveReplay::difficultySegment, {.min = -1, .max = 3})
         .Add("commands", &DriveReplay::commands)
+        .Add("coinRewards", &DriveReplay::coinRewards)
         .Add("result", &DriveReplay::result)
         .Add("steps", &DriveReplay::steps)
         .Add("ghostParts", &DriveReplay::ghostParts, {.min = 0, .max = 64})

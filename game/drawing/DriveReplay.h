@@ -42,6 +42,7 @@ struct DriveReplay {
     uint32_t seed = 0;
     int difficultySegment = -1;  // the level's help in force, as its value; -1: none
     std::vector<LineCommandInfo> commands;
+    std::vector<int> coinRewards;  // the distance coin rewards paid on the way: paid once in a life, so a replay meets just these
     ReplayResult result;
     uint32_t steps = 0;          // fixed steps from the set-up to the result (a drive cut short: to the cut)
     int ghostParts = 0;          // bodies posed per sample

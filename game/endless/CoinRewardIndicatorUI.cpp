@@ -11,6 +11,10 @@
 #include "game/economy/AchievementManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/endless/CoinRewardCountdownUI.h"
+#include "game/level/DriveRecorder.h"
+#include "game/level/ReplayManager.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -25,7 +29,7 @@ engine::Routine CoinRewardIndicatorUI::StartUp() {
     const CoinReward* reward = nullptr;
     for (const CoinReward& r : GameManager::Instance()->firebaseSettings.CoinRewardList)
         if (r.Id == coinRewardId) reward = &r;
-    if (!reward || CoinRewardCountdownUI::IsCoinRewardCollected(*reward)) {
+    if (!reward || !StandsOnThisDrive(*reward)) {
         engine::Destroy(gameObject());
         co_return;
     }
@@ -33,6 +37,15 @@ engine::Routine CoinRewardIndicatorUI::StartUp() {
     isReady = true;
     if (!countdownUI) countdownUI = engine::Engine::Current().FindObjectOfType<CoinRewardCountdownUI>();
     if (CoinRewardCountdownUI* countdown = countdownUI.Get()) countdown->AddRewardIndicator(this);
+}
+
+// A watched replay meets the rewards its run was paid, whatever the player has collected since.
+bool CoinRewardIndicatorUI::StandsOnThisDrive(const CoinReward& reward) const {
+    if (ReplayManager::IsManagerActive() && ReplayManager::Instance()->IsWatching()) {
+        const std::vector<int>& paid = ReplayManager::Instance()->watching->coinRewards;
+        return std::find(paid.begin(), paid.end(), reward.Id) != paid.end();
+    }
+    return !CoinRewardCountdownUI::IsCoinRewardCollected(reward);
 }
 
 // Every part of the car may enter in the same step: the first one collects.
@@ -47,6 +60,7 @@ void CoinRewardIndicatorUI::Collect() {
     if (AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect(AudioConstants::AUDIO_KEY_EFFECT_COIN_COLLECT);
     InventoryManager::Instance()->IncreaseInventoryItem(InventoryItemType::Coin, selectedCoinReward.Amount);
     AchievementManager::Report(TaskTypes::CollectXCoins, selectedCoinReward.Amount);
+    if (auto* recorder = engine::Engine::Current().FindObjectOfType<DriveRecorder>()) recorder->CoinRewardPaid(selectedCoinReward.Id);
     if (CoinRewardCountdownUI* countdown = countdownUI.Get()) countdown->RemoveRewardIndicator(this);
     if (engine::GameObject* decoration = background.Get()) engine::Destroy(decoration);
 }

@@ -32,6 +32,7 @@ public:
 private:
     engine::Routine StartUp();
     void Collect();
+    bool StandsOnThisDrive(const CoinReward& reward) const;
 
     bool isReady = false;
 };

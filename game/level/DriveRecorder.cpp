@@ -46,6 +46,7 @@ LineDrawController* DriveRecorder::Lines() const { return LineDrawController::Fi
 
 void DriveRecorder::BeginAttempt() {
     poses.clear();
+    coinRewards.clear();
     steps = 0;
     sawDriving = sawTutorial = finished = false;
     ReplayManager* replays = ReplayManager::Instance();
@@ -150,6 +151,7 @@ DriveReplay DriveRecorder::Snapshot(const ReplayResult& result) const {
     }
     replay.seed = DriveSeed::Current();
     if (const LineDrawController* lines = LineDrawController::Find()) replay.commands = lines->lineCommandList;
+    replay.coinRewards = coinRewards;
     replay.result = result;
     replay.steps = steps;
     replay.ghostParts = 3;

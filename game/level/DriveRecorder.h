@@ -33,6 +33,7 @@ public:
     // was not too long to keep.
     bool IsReplayable() const;
     uint32_t Steps() const { return steps; }
+    void CoinRewardPaid(int coinRewardId) { coinRewards.push_back(coinRewardId); }
 
     void FixedUpdate() override;
     void Update() override;
@@ -46,6 +47,7 @@ private:
     void PlaceGhost();
 
     std::vector<int32_t> poses;
+    std::vector<int> coinRewards;
     uint32_t steps = 0;
     bool sawDriving = false;
     bool sawTutorial = false;
