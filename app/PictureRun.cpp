@@ -28,11 +28,7 @@ int RunPictures(const std::string& tool, const std::filesystem::path& out, doubl
     RegisterAllComponentTypes();
     engine::Application app(options);
     PrepareGame(app);
-    engine::DisplayOptions display;
-    display.headless = true;
-    display.width = app.config().width / 2;
-    display.height = app.config().height / 2;
-    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
+    std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(engine::DisplayHost::OptionsFor(app));
     if (!host) return engine::Log::Error("{}: no off-screen display could be made", tool), 1;
     engine::GameObject* holder = engine::GameObject::Create(tool);
     engine::DontDestroyOnLoad(holder);

@@ -61,6 +61,7 @@ public:
 
     const std::vector<Camera*>& cameras();  // enabled, in depth order
     const RenderStats& stats() const { return lastStats; }
+    double renderMilliseconds() const { return renderMs; }  // the last drawn frame's render pass
 
     void BeforeRender() override;
     void Render() override;
