@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -87,7 +88,7 @@ private:
     bool camerasSorted = true;
     std::vector<Renderer*> renderers;
     std::vector<Renderer*> drawOrder;
-    std::vector<ObjectId> visibilityPass;  // kept between frames: no allocation per frame
+    std::vector<std::pair<ObjectId, bool>> visibilityPass;  // renderers seen or not anew; kept: no allocation per frame
     std::vector<std::pair<Camera*, Rect>> sights;
     uint64_t nextRegistration = 1;
     std::vector<Layer> layers;
