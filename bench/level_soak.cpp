@@ -47,13 +47,16 @@ public:
 private:
     void StartWhenReady(engine::Engine& e) {
         auto* init = e.FindObjectOfType<velmora::InitializeGame>(true);
-        if (init && init->isReady && velmora::LevelManager::IsManagerActive()) Open(1);
+        if (init && init->isReady && velmora::LevelManager::IsManagerActive() && velmora::LevelManager::Instance()->IsReady())
+            Open(1);
     }
     void Open(int next) {
         velmora::LevelManager* levels = velmora::LevelManager::Instance();
-        if (!levels->GetLevelInfo(next)) next = 1;  // the catalogue's end: round again
+        velmora::LevelInfo* info = levels->GetLevelInfo(next);
+        if (!info) info = levels->GetLevelInfo(next = 1);  // the catalogue's end: round again
+        if (!info) return engine::Engine::Current().Quit();
         level = next;
-        velmora::GameManager::Instance()->SelectLevel(*levels->GetLevelInfo(level));
+        velmora::GameManager::Instance()->SelectLevel(*info);
         velmora::GameManager::LoadScene(velmora::VelmoraConstants::SCENE_GAME);
         opened = frame;
         car = {};

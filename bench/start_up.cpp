@@ -1,9 +1,9 @@
 // Start-up as a player meets it: the game in a window (run it under a display, e.g. Xvfb) on a fresh data
 // folder, from the process's launch to the first frame shown and to the start-up work done (the loading
-// scene's initialiser ready), then it quits. One run per process; prints one JSON line.
+// scene's initialiser ready), then it quits. One run per process; prints one JSON line, with the times the
+// game was set up (resources, scenes, preferences) and the window was open on the way.
 // The launch is VELMORA_LAUNCHED_AT (nanoseconds of CLOCK_MONOTONIC, set by the launcher just before it
 // starts the process, as scripts/bench.sh does); without it, the time main was entered.
-//   VELMORA_LAUNCHED_AT=$(date +%s%N) is not the same clock: leave it to scripts/bench.sh.
 #include "engine/app/Application.h"
 #include "engine/app/DisplayHost.h"
 #include "engine/core/Log.h"
@@ -58,7 +58,7 @@ int main() {
     const double launched = launchedAt ? double(std::strtoll(launchedAt, nullptr, 10)) / 1e6 : MonotonicMs();
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     std::filesystem::path dataDir = velmora_bench::FreshDataDir("velmora-start");
-    double firstFrame = -1, ready = -1;
+    double firstFrame = -1, ready = -1, setUp = -1, windowOpen = -1;
     {
         velmora::RegisterAllComponentTypes();
         engine::ApplicationOptions options;
@@ -68,7 +68,9 @@ int main() {
         options.frames = 60 * 30;  // a start-up that never ends stops here
         engine::Application app(options);
         velmora::PrepareGame(app);
+        setUp = MonotonicMs() - launched;
         auto window = engine::DisplayHost::Open(engine::DisplayHost::OptionsFor(app));
+        windowOpen = MonotonicMs() - launched;
         if (!window) return std::fprintf(stderr, "start_up: no window could be opened (run under a display)\n"), 1;
         StartUpHost host(std::move(window), launched);
         app.Run(host);
@@ -76,6 +78,7 @@ int main() {
         ready = host.readyMs;
     }
     std::filesystem::remove_all(dataDir);
-    std::printf("{\"first_frame_ms\": %.2f, \"ready_ms\": %.2f}\n", firstFrame, ready);
+    std::printf("{\"set_up_ms\": %.2f, \"window_ms\": %.2f, \"first_frame_ms\": %.2f, \"ready_ms\": %.2f}\n", setUp,
+                windowOpen, firstFrame, ready);
     return ready < 0 ? 1 : 0;
 }
