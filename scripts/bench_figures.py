@@ -88,7 +88,7 @@ def render_rows(reps, gl):
 
 
 def start_up_rows(reps):
-    first, ready = [], []
+    first, ready, set_up, window = [], [], [], []
     for _ in range(reps):
         env = dict(ENV, VELMORA_LAUNCHED_AT=str(time.monotonic_ns()))
         done = subprocess.run([os.path.join(BENCH, "start_up")], env=env, capture_output=True, text=True)
@@ -96,9 +96,13 @@ def start_up_rows(reps):
             figures = json.loads(done.stdout.strip().splitlines()[-1])
             first.append(figures["first_frame_ms"])
             ready.append(figures["ready_ms"])
+            set_up.append(figures["set_up_ms"])
+            window.append(figures["window_ms"])
         except (IndexError, ValueError, KeyError):
             print(f"  start_up: {done.stderr.strip()[-300:]}", file=sys.stderr)
-    return [Row("start to first frame (window)", "fresh data folder", first, "ms", "<= 150 ms", lambda v: v <= 150),
+    return [Row("start: game set up, no window yet", "fresh data folder", set_up, "ms"),
+            Row("start: window open", "fresh data folder", window, "ms"),
+            Row("start to first frame (window)", "fresh data folder", first, "ms", "<= 150 ms", lambda v: v <= 150),
             Row("start-up work done (window)", "fresh data folder", ready, "ms", "<= 300 ms", lambda v: v <= 300)]
 
 
