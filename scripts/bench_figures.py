@@ -14,7 +14,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.environ.get("VELMORA_BENCH_BUILD", os.path.join(ROOT, "build", "release"))
 BENCH = os.path.join(BUILD, "bench")
 GAME = os.path.join(BUILD, "app", "velmora")
-ENV = dict(os.environ, SDL_AUDIODRIVER="dummy")
+# Mesa's software GL draws on as many threads as there are CPUs, so its figures swing with whatever else
+# runs; four keep runs comparable (set LP_NUM_THREADS to choose).
+ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "4"))
 
 
 class Row:

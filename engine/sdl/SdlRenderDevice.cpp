@@ -19,6 +19,8 @@ static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, uint32_t targetFormat) : renderer_(renderer) {
     opaqueFormat = SDL_BYTESPERPIXEL(targetFormat) == 4 ? targetFormat : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    SDL_RendererInfo info;
+    blitRectangles = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -161,9 +163,10 @@ std::optional<UprightQuad> UprightAt(std::span<const Vertex> vertices, std::span
 }
 }  // namespace
 
-// Upright rectangles among the triangles are copied rectangle by rectangle: the software renderer blits
-// those (stretching, or filling a plain colour) several times faster than it rasterises triangles. The rest
-// is drawn as triangles in between, so everything is still drawn in the order given.
+// With the software renderer, upright rectangles among the triangles are copied rectangle by rectangle: it
+// blits those (stretching, or filling a plain colour) several times faster than it rasterises triangles.
+// The rest is drawn as triangles in between, so everything is still drawn in the order given. A GL renderer
+// takes the batch whole: one call draws it faster than a copy per rectangle.
 void SdlRenderDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const DeviceTexture* t = nullptr;
     if (texture) {
@@ -173,7 +176,7 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, std::span<const Verte
     }
     ++drawCalls;
     size_t drawn = 0;  // triangles before this index are drawn
-    if (indices.size() % 6 == 0)
+    if (blitRectangles && indices.size() % 6 == 0)
         for (size_t q = 0; q < indices.size(); q += 6) {
             std::optional<UprightQuad> quad = UprightAt(vertices, indices.subspan(q, 6), t);
             if (!quad) continue;

@@ -40,6 +40,7 @@ private:
     std::unordered_map<TextureHandle, DeviceTexture> textures;
     TextureHandle next = 1;
     uint32_t opaqueFormat;
+    bool blitRectangles;  // the software renderer
     int drawCalls = 0;
     bool reportedFailure = false;
 };
