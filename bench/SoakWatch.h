@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -54,6 +56,7 @@ public:
     // As a drive starts: the objects alive then, against the course's first drive.
     void DriveStarted(engine::Engine& e, int course) {
         int64_t objects = LiveObjects(e);
+        if (std::getenv("VELMORA_SOAK_TRACE")) std::fprintf(stderr, "course %d: %lld objects\n", course, (long long)objects);
         auto [first, isFirst] = objectsAtStart.try_emplace(course, objects);
         if (!isFirst) objectsGrowth = std::max(objectsGrowth, objects - first->second);
         std::fill(stoodOn.begin(), stoodOn.end(), engine::Ref<engine::Collider2D>{});

@@ -140,7 +140,7 @@ def soak_rows():
         rows.append(Row("RSS growth over 60 simulated min", name, growth, "MB", "<= 1 MB", lambda v: v <= 1))
         for flaw in ("nans", "below_ground"):
             rows.append(Row(f"soak: {flaw}", name, counter(runs, flaw), "", "0", lambda v: v == 0))
-        rows.append(Row("soak: live objects, last minute - first", name, counter(runs, "objects_growth"), "", "<= 0",
+        rows.append(Row("soak: live objects at a start, vs the course's first", name, counter(runs, "objects_growth"), "", "<= 0",
                         lambda v: v <= 0))
     return rows
 
