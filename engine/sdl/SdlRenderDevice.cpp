@@ -144,9 +144,13 @@ std::optional<UprightQuad> Upright(const Vertex* const (&v)[6], int textureWidth
     if (!Near(u0, std::round(u0)) || !Near(u1, std::round(u1)) || !Near(v0, std::round(v0)) || !Near(v1, std::round(v1)))
         return std::nullopt;
     q.source = {int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
-    // Within a pixel of the source's own size: copied pixel for pixel, which is the fastest blit of all.
-    if (std::fabs(q.destination.w - float(q.source.w)) <= 1) q.destination.w = float(q.source.w);
-    if (std::fabs(q.destination.h - float(q.source.h)) <= 1) q.destination.h = float(q.source.h);
+    // Within a pixel of the source's own size (a few for a large one, whose rounded raster can be off by
+    // more): copied pixel for pixel, the fastest blit of all.
+    auto snap = [](float& drawn, int source) {
+        if (std::fabs(drawn - float(source)) <= std::max(1.0f, 0.002f * float(source))) drawn = float(source);
+    };
+    snap(q.destination.w, q.source.w);
+    snap(q.destination.h, q.source.h);
     return q;
 }
 
