@@ -28,10 +28,8 @@ int RunPictures(const std::string& tool, const std::filesystem::path& out, doubl
     RegisterAllComponentTypes();
     engine::Application app(options);
     PrepareGame(app);
-    engine::DisplayOptions display;
-    display.headless = true;
-    display.width = size.width > 0 ? size.width : app.config().width / 2;
-    display.height = size.height > 0 ? size.height : app.config().height / 2;
+    engine::DisplayOptions display = engine::DisplayHost::OptionsFor(app);
+    if (size.width > 0 && size.height > 0) display.width = size.width, display.height = size.height;
     std::unique_ptr<engine::AppHost> host = engine::DisplayHost::Open(display);
     if (!host) return engine::Log::Error("{}: no off-screen display could be made", tool), 1;
     engine::GameObject* holder = engine::GameObject::Create(tool);

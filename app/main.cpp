@@ -13,17 +13,7 @@
 namespace {
 
 std::unique_ptr<engine::AppHost> OpenHost(const engine::Application& app) {
-    engine::DisplayOptions display;
-    display.headless = app.options().headless;
-    display.width = app.config().width;
-    display.height = app.config().height;
-    display.title = app.config().title;
-    display.fitToDisplay = true;  // the configured size is the phone's shape
-    if (display.headless) {
-        // Off-screen frames at half the phone size keep headless runs quick; pixels stay deterministic.
-        display.width /= 2;
-        display.height /= 2;
-    }
+    const engine::DisplayOptions display = engine::DisplayHost::OptionsFor(app);
     if (auto host = engine::DisplayHost::Open(display)) return host;
     if (!display.headless) engine::Log::Error("No window could be opened; try --headless");
     return std::make_unique<engine::HeadlessHost>();

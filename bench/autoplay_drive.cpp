@@ -1,6 +1,6 @@
 // A whole autoplayed drive as `velmora --headless --autoplay` runs it (with no level selected, an endless run
-// on the stored map; bench/endless_run measures each map), without drawing
-// frames: simulated frames per second, and a frame's cost against the Box2D step inside it. Start-up and
+// on the stored map; bench/endless_run measures each map), on the command line's off-screen display, without
+// drawing frames: simulated frames per second, and a frame's cost against the Box2D step inside it. Start-up and
 // the loading scene are not timed; the drive is, from the car's start to the end of the drive.
 //   build/release/bench/autoplay_drive --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "engine/app/Application.h"
@@ -25,7 +25,6 @@ using velmora_bench::DriveTimingHost;
 
 void AutoplayedDrive(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    engine::InstallSdlCodecs();  // pictures and text as the game loads them; nothing is drawn
     velmora::RegisterAllComponentTypes();
     double frameSeconds = 0, box2dSeconds = 0, frames = 0;
     for (auto _ : state) {
@@ -37,7 +36,7 @@ void AutoplayedDrive(benchmark::State& state) {
         options.frames = 20000;  // a drive that never ends stops here
         engine::Application app(options);
         velmora::PrepareGame(app);
-        DriveTimingHost host(velmora::AutoplaySession::Begin());
+        DriveTimingHost host(app, velmora::AutoplaySession::Begin());
         app.Run(host);
         std::string ending = host.session ? host.session->report.ending : "no session";
         std::filesystem::remove_all(dataDir);
@@ -52,7 +51,7 @@ void AutoplayedDrive(benchmark::State& state) {
     state.counters["box2d_us_per_frame"] = 1e6 * box2dSeconds / frames;
     state.counters["frame_over_box2d"] = frameSeconds / box2dSeconds;
 }
-BENCHMARK(AutoplayedDrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AutoplayedDrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

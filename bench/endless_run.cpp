@@ -2,8 +2,9 @@
 //   EndlessDrive: simulated frames per second of a run on each map, and a frame's cost against the Box2D
 //     step inside it (from the car's start to 1,500 m or the end of the run).
 //   EndlessSoak: 60 simulated minutes on Earth, the tank kept full and the scene reloaded after each
-//     crash (or a minute without progress): memory growth after the first minute, NaNs, bodies found below the ground they stand on,
-//     and the most objects alive at once.
+//     crash (or a minute without progress): memory growth after the first minute, NaNs, bodies found below
+//     the ground or through the road they stood on, the most objects alive at once and their growth from
+//     one run's start to the next (bench/SoakWatch.h; the levels' soak is bench/level_soak).
 //   build/release/bench/endless_run --benchmark_filter=Drive
 //   build/release/bench/endless_run --benchmark_filter=Soak
 #include "engine/app/Application.h"
@@ -26,6 +27,7 @@
 #include "game/vehicle/CarController.h"
 
 #include "bench/DriveTiming.h"
+#include "bench/SoakWatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,7 +75,7 @@ void EndlessDrive(benchmark::State& state, const char* map) {
             engine::Ref<velmora::AutoplaySession> session = velmora::AutoplaySession::Begin();
             session->endlessMap = map;
             session->carName = "Tank";
-            DriveTimingHost host(session, 1500);
+            DriveTimingHost host(app, session, 1500);
             app.Run(host);
             distance += host.session ? host.session->report.distance : 0;
             state.SetIterationTime(host.frameSeconds);
@@ -89,35 +91,29 @@ void EndlessDrive(benchmark::State& state, const char* map) {
     state.counters["box2d_us_per_frame"] = 1e6 * box2dSeconds / frames;
     state.counters["frame_over_box2d"] = frameSeconds / box2dSeconds;
 }
-BENCHMARK_CAPTURE(EndlessDrive, Earth, "Earth")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(EndlessDrive, Mars, "Mars")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(EndlessDrive, StoneAge, "StoneAge")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(EndlessDrive, Endless, "Endless")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+BENCHMARK_CAPTURE(EndlessDrive, Earth, "Earth")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EndlessDrive, Mars, "Mars")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EndlessDrive, StoneAge, "StoneAge")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EndlessDrive, Endless, "Endless")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Keeps an endless run going for the soak: the tank full, and after a crash the game scene again.
 class SoakHost : public engine::HeadlessHost {
 public:
-    static constexpr int64_t kMinute = 60 * 60;
+    static constexpr int64_t kMinute = velmora_bench::SoakWatch::kMinute;
     static constexpr int kLowFuel = 5;  // topped up below this, as a fuel can would
 
     bool PumpEvents(engine::Engine& e) override {
         ++frame;
+        watch.EveryFrame(e, frame);
         if (!started) return StartWhenReady(e), true;
         velmora::CarController* car = Car(e);
         if (car && car->IsPrepared()) Watch(e, *car);
-        if (frame % kMinute == 0) Sample(e);
         return true;
     }
 
-    int64_t frame = 0, lastProgress = 0, stuckRuns = 0, scenesLoaded = 0, nans = 0, belowGround = 0, maxObjects = 0;
-    double rssAfterFirstMinute = 0, rssMax = 0, metres = 0, current = 0, progressMark = 0;
+    velmora_bench::SoakWatch watch;
+    int64_t frame = 0, lastProgress = 0, stuckRuns = 0, scenesLoaded = 0;
+    double metres = 0, current = 0, progressMark = 0;
     bool sawDriving = false, started = false;
 
 private:
@@ -139,7 +135,10 @@ private:
         return car.Get();
     }
     void Watch(engine::Engine& e, velmora::CarController& c) {
-        if (!autoplayer) autoplayer = engine::GameObject::Create("Autoplayer")->AddComponent<velmora::Autoplayer>();
+        if (!autoplayer) {
+            autoplayer = engine::GameObject::Create("Autoplayer")->AddComponent<velmora::Autoplayer>();
+            watch.DriveStarted(e, 0);
+        }
         if (c.isActive) sawDriving = true;
         current = c.ScoreDistance();
         if (current > progressMark + 1) {
@@ -151,14 +150,14 @@ private:
         velmora::InventoryManager* inventory = velmora::InventoryManager::IsManagerActive() ? velmora::InventoryManager::Instance() : nullptr;
         if (inventory && inventory->GetInventoryItem(velmora::InventoryItemType::Fuel) < kLowFuel)
             inventory->FullInventoryItem(velmora::InventoryItemType::Fuel, c.carInfo.FuelCapacity);
+        watch.CheckCar(c);
+        if (!terrain) terrain = e.FindObjectOfType<Hillforge2D::Hillforge>();
         for (const auto& body : c.rigidBodyList) {
             engine::Rigidbody2D* b = body.Get();
-            if (!b) continue;
-            engine::Vector2 p = b->position(), v = b->velocity();
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(v.x) || !std::isfinite(v.y)) ++nans;
-            if (!terrain) terrain = e.FindObjectOfType<Hillforge2D::Hillforge>();
-            if (Hillforge2D::Hillforge* t = terrain.Get())
-                if (auto ground = velmora::EndlessTerrainStart::GroundHeight(*t, p.x); ground && p.y < *ground - 1.5f) ++belowGround;
+            Hillforge2D::Hillforge* t = terrain.Get();
+            if (!b || !t) continue;
+            engine::Vector2 p = b->position();
+            if (auto ground = velmora::EndlessTerrainStart::GroundHeight(*t, p.x); ground && p.y < *ground - 1.5f) ++watch.belowRoad;
         }
         if ((sawDriving && !c.isActive) || stuck) {  // the run ended: the next one
             lastProgress = frame;
@@ -173,17 +172,6 @@ private:
             ++scenesLoaded;
             velmora::GameManager::LoadScene(velmora::VelmoraConstants::SCENE_GAME);
         }
-    }
-    void Sample(engine::Engine& e) {
-        double rss = ResidentMegabytes();
-        if (frame == kMinute) rssAfterFirstMinute = rss;
-        rssMax = std::max(rssMax, rss);
-        int64_t objects = 0;
-        e.VisitAll(true, [&](const engine::GameObject&) {
-            ++objects;
-            return true;
-        });
-        maxObjects = std::max(maxObjects, objects);
     }
 
     engine::Ref<velmora::CarController> car;
@@ -208,11 +196,7 @@ void EndlessSoak(benchmark::State& state) {
         state.counters["runs"] = double(host.scenesLoaded + 1);
         state.counters["runs_stuck"] = double(host.stuckRuns);
         state.counters["metres"] = host.metres + host.current;
-        state.counters["rss_1min_MB"] = host.rssAfterFirstMinute;
-        state.counters["rss_growth_MB"] = host.rssMax - host.rssAfterFirstMinute;
-        state.counters["nans"] = double(host.nans);
-        state.counters["below_ground"] = double(host.belowGround);
-        state.counters["max_objects"] = double(host.maxObjects);
+        host.watch.Report(state);
         state.counters["frames_per_s"] = double(host.frame) / seconds;
     }
 }

@@ -33,6 +33,20 @@ std::unique_ptr<DisplayHost> DisplayHost::Open(const DisplayOptions& options) {
     return std::unique_ptr<DisplayHost>(new DisplayHost(std::move(display)));
 }
 
+DisplayOptions DisplayHost::OptionsFor(const Application& app) {
+    DisplayOptions display;
+    display.headless = app.options().headless;
+    display.width = app.config().width;
+    display.height = app.config().height;
+    display.title = app.config().title;
+    display.fitToDisplay = true;  // the configured size is the phone's shape
+    if (display.headless) {
+        display.width /= 2;
+        display.height /= 2;
+    }
+    return display;
+}
+
 DisplayHost::~DisplayHost() {
     const WindowSize size = display->windowedSize();
     if (display->headless() || !Prefs::IsOpen() || size.width <= 0 || size.height <= 0) return;

@@ -13,6 +13,9 @@ class DisplayHost : public AppHost {
 public:
     // Null when the display cannot open (the reason is logged).
     static std::unique_ptr<DisplayHost> Open(const DisplayOptions& options);
+    // The display a run of the application opens: its configured shape fitted to the screen, or headless an
+    // off-screen surface of half that size (quick, and the same pixels on every run).
+    static DisplayOptions OptionsFor(const Application& app);
     ~DisplayHost() override;
 
     static constexpr const char* WINDOW_WIDTH_KEY = "WindowWidth";

@@ -34,7 +34,7 @@ float Painter::Scale() const {
 
 TextureHandle Painter::Resolve(const Texture* texture, float rasterScale, const ColorShift* shift) {
     if (!texture) return 0;
-    return textures.Resolve(*texture, texture->LevelFor(rasterScale), shift);
+    return textures.Resolve(*texture, rasterScale, shift);
 }
 
 void Painter::Begin(TextureHandle handle) {

@@ -74,18 +74,25 @@ bool Seen(const Camera& camera, const Renderer& r, const Rect& view) {
 Affine2D ScreenToDevice(int height) { return {1, 0, 0, -1, 0, float(height)}; }
 }  // namespace
 
-// By id: a visibility notice may destroy renderers. A live id still names the renderer it was taken from.
+// Judged first, told after: a visibility notice may destroy renderers, so the changed ones are told by id
+// (a live id still names the renderer it was taken from). Most renderers change nothing in a frame.
 void RenderModule::BeforeRender() {
     sights.clear();
     for (Camera* c : cameras()) sights.emplace_back(c, c->ViewRect());
     visibilityPass.clear();
-    for (Renderer* r : renderers) visibilityPass.push_back(r->id());
+    for (Renderer* r : renderers) {
+        bool seen = false;
+        for (const auto& [camera, view] : sights)
+            if (Seen(*camera, *r, view)) {
+                seen = true;
+                break;
+            }
+        if (seen != r->isVisible()) visibilityPass.emplace_back(r->id(), seen);
+    }
     Engine& engine = Engine::Current();
-    for (ObjectId id : visibilityPass) {
+    for (const auto& [id, seen] : visibilityPass) {
         auto* r = static_cast<Renderer*>(engine.Resolve(id));
-        if (!r || !r->registered) continue;
-        r->SetVisible(std::any_of(sights.begin(), sights.end(),
-                                  [r](const auto& sight) { return Seen(*sight.first, *r, sight.second); }));
+        if (r && r->registered) r->SetVisible(seen);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -61,6 +62,7 @@ public:
 
     const std::vector<Camera*>& cameras();  // enabled, in depth order
     const RenderStats& stats() const { return lastStats; }
+    double renderMilliseconds() const { return renderMs; }  // the last drawn frame's render pass
 
     void BeforeRender() override;
     void Render() override;
@@ -86,7 +88,7 @@ private:
     bool camerasSorted = true;
     std::vector<Renderer*> renderers;
     std::vector<Renderer*> drawOrder;
-    std::vector<ObjectId> visibilityPass;  // kept between frames: no allocation per frame
+    std::vector<std::pair<ObjectId, bool>> visibilityPass;  // renderers seen or not anew; kept: no allocation per frame
     std::vector<std::pair<Camera*, Rect>> sights;
     uint64_t nextRegistration = 1;
     std::vector<Layer> layers;

@@ -1,6 +1,6 @@
 #pragma once
-// An image a renderer draws with: a vector drawing (SVG, rasterised again at the scale the screen needs),
-// a bitmap (PNG), or pixels made in memory (glyph atlases, generated art).
+// An image a renderer draws with: a vector drawing (SVG, rasterised only at the sizes the screen needs; its
+// natural size is the one it declares), a bitmap (PNG), or pixels made in memory (glyph atlases, generated art).
 #include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 
@@ -13,6 +13,7 @@ namespace engine {
 class Texture : public Asset {
 public:
     enum class Kind { Pixels, Svg };
+    static constexpr int MaxTextureSize = 4096;  // pixels on a side
 
     static std::span<const std::string_view> Extensions();  // ".svg", ".png"
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
@@ -25,27 +26,27 @@ public:
     uint64_t uid() const { return uid_; }   // never reused, unlike addresses
     uint32_t version() const { return version_; }
     const std::string& svgText() const { return svg; }
-    bool opaque() const { return opaque_; }  // every pixel fully covered (at the natural size)
 
     // Raster levels: level k draws at 2^(k/2) times the natural size. Bitmaps have only level 0.
     int LevelFor(float scale) const;
     static float ScaleOf(int level);
     // The pixels at a level (rasterised now for SVG; a copy for bitmaps). Empty on failure (logged).
     Bitmap PixelsAt(int level) const;
+    // An SVG drawing rasterised `width` pixels wide, its height in proportion. Empty on failure (logged).
+    Bitmap PixelsAtWidth(int width) const;
+    const Bitmap& image() const { return pixels_; }  // in-memory images and bitmaps; empty for SVG
 
     // In-memory images only: change pixels in place, then mark the change so the next draw re-uploads.
-    Bitmap& pixels() { return image; }
+    Bitmap& pixels() { return pixels_; }
     void MarkChanged();
 
 private:
     Texture();
-    static std::shared_ptr<Texture> Made(Kind kind, const Bitmap& pixels);
     Kind kind_ = Kind::Pixels;
     int width_ = 0, height_ = 0;
     uint64_t uid_;
     uint32_t version_ = 0;
-    bool opaque_ = false;
-    Bitmap image;       // Pixels: the pixels; Svg: empty
+    Bitmap pixels_;    // Pixels: the pixels; Svg: empty
     std::string svg;   // Svg: the document
 };
 

@@ -298,6 +298,11 @@ bool Display::fullscreen() const {
 WindowSize Display::windowedSize() const { return s->windowed; }
 
 bool Display::headless() const { return s->options.headless; }
+
+std::string Display::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(s->renderer, &info) == 0 && info.name ? info.name : "";
+}
 int Display::width() const { return s->device->Width(); }
 int Display::height() const { return s->device->Height(); }
 RenderDevice& Display::device() { return *s->device; }

@@ -57,6 +57,7 @@ public:
     bool screenMaySleep() const;    // the system's screen saver and sleep are allowed
     WindowSize windowedSize() const;  // the window's last size in points out of fullscreen; zero headless
     bool headless() const;
+    std::string rendererName() const;  // SDL's name of the renderer drawing: "software", "opengl", ...
     int width() const;             // drawable pixels
     int height() const;
     RenderDevice& device();

@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -15,11 +19,13 @@ static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, uint32_t targetFormat) : renderer_(renderer) {
     opaqueFormat = SDL_BYTESPERPIXEL(targetFormat) == 4 ? targetFormat : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    SDL_RendererInfo info;
+    blitRectangles = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [handle, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [handle, texture] : textures) SDL_DestroyTexture(texture.texture);
 }
 
 int SdlRenderDevice::Width() const {
@@ -53,20 +59,26 @@ TextureHandle SdlRenderDevice::CreateTexture(const Bitmap& image) {
         Log::Error("Cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
         return 0;
     }
-    std::vector<uint8_t> converted(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4, format,
-                      converted.data(), image.width * 4);
-    SDL_UpdateTexture(t, nullptr, converted.data(), image.width * 4);
+    // Converted a band of rows at a time: never a second copy of a whole picture.
+    constexpr int kBandBytes = 1 << 20;
+    const int pitch = image.width * 4, bandRows = std::max(1, kBandBytes / pitch);
+    std::vector<uint8_t> band(size_t(pitch) * size_t(std::min(bandRows, image.height)));
+    for (int y = 0; y < image.height; y += bandRows) {
+        const int rows = std::min(bandRows, image.height - y);
+        SDL_ConvertPixels(image.width, rows, SDL_PIXELFORMAT_RGBA32, image.At(0, y), pitch, format, band.data(), pitch);
+        const SDL_Rect area{0, y, image.width, rows};
+        SDL_UpdateTexture(t, &area, band.data(), pitch);
+    }
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     TextureHandle handle = next++;
-    textures[handle] = t;
+    textures[handle] = {t, image.width, image.height};
     return handle;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
     auto it = textures.find(texture);
     if (it == textures.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures.erase(it);
 }
 
@@ -86,16 +98,109 @@ void SdlRenderDevice::SetClip(std::optional<PixelRect> clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+constexpr float kExact = 1e-3f;  // device pixels or texels
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kExact; }
+
+// Two triangles that make an upright rectangle of one colour with the texture unflipped and in whole texels
+// (the painter's quads, the interface's rectangles); nothing for any other shape.
+struct UprightQuad {
+    SDL_FRect destination;
+    SDL_Rect source;
+    Color32 color;
+};
+std::optional<UprightQuad> Upright(const Vertex* const (&v)[6], int textureWidth, int textureHeight) {
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (const Vertex* p : v) {
+        x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+    }
+    if (!(x1 - x0 > kExact && y1 - y0 > kExact)) return std::nullopt;
+    // Corners: bit 0 right, bit 1 bottom (device y points down). Each must carry one uv and one colour.
+    const Vertex* corner[4] = {};
+    unsigned inFirst = 0, inSecond = 0;
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 p = v[i]->position;
+        const bool right = Near(p.x, x1), bottom = Near(p.y, y1);
+        if (!(right || Near(p.x, x0)) || !(bottom || Near(p.y, y0))) return std::nullopt;
+        const int c = (right ? 1 : 0) | (bottom ? 2 : 0);
+        if (corner[c] && (!Near(corner[c]->uv.x, v[i]->uv.x) || !Near(corner[c]->uv.y, v[i]->uv.y))) return std::nullopt;
+        if (!(v[i]->color == v[0]->color)) return std::nullopt;
+        corner[c] = v[i];
+        (i < 3 ? inFirst : inSecond) |= 1u << c;
+    }
+    // Each triangle on three corners, the two sharing a diagonal: together they cover the rectangle.
+    const unsigned shared = inFirst & inSecond;
+    if (std::popcount(inFirst) != 3 || std::popcount(inSecond) != 3 || (inFirst | inSecond) != 15 || (shared != 9 && shared != 6))
+        return std::nullopt;
+    UprightQuad q{{x0, y0, x1 - x0, y1 - y0}, {}, v[0]->color};
+    if (textureWidth == 0) return q;
+    const Vector2 tl = corner[0]->uv, tr = corner[1]->uv, bl = corner[2]->uv, br = corner[3]->uv;
+    if (!Near(tl.x, bl.x) || !Near(tr.x, br.x) || !Near(tl.y, tr.y) || !Near(bl.y, br.y) || br.x <= tl.x || br.y <= tl.y)
+        return std::nullopt;
+    const float u0 = tl.x * float(textureWidth), u1 = br.x * float(textureWidth);
+    const float v0 = tl.y * float(textureHeight), v1 = br.y * float(textureHeight);
+    if (!Near(u0, std::round(u0)) || !Near(u1, std::round(u1)) || !Near(v0, std::round(v0)) || !Near(v1, std::round(v1)))
+        return std::nullopt;
+    q.source = {int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+    // Within a pixel of the source's own size (a few for a large one, whose rounded raster can be off by
+    // more): copied pixel for pixel, the fastest blit of all.
+    auto snap = [](float& drawn, int source) {
+        if (std::fabs(drawn - float(source)) <= std::max(1.0f, 0.002f * float(source))) drawn = float(source);
+    };
+    snap(q.destination.w, q.source.w);
+    snap(q.destination.h, q.source.h);
+    return q;
+}
+
+std::optional<UprightQuad> UprightAt(std::span<const Vertex> vertices, std::span<const int> six, const SdlRenderDevice::DeviceTexture* t) {
+    const Vertex* corners[6];
+    for (int k = 0; k < 6; ++k) {
+        const int i = six[size_t(k)];
+        if (i < 0 || size_t(i) >= vertices.size()) return std::nullopt;
+        corners[k] = &vertices[size_t(i)];
+    }
+    std::optional<UprightQuad> quad = Upright(corners, t ? t->width : 0, t ? t->height : 0);
+    if (quad && t && !(quad->color == Color32{})) return std::nullopt;  // a tinted texture: triangles
+    return quad;
+}
+}  // namespace
+
+// With the software renderer, upright rectangles among the triangles are copied rectangle by rectangle: it
+// blits those (stretching, or filling a plain colour) several times faster than it rasterises triangles.
+// The rest is drawn as triangles in between, so everything is still drawn in the order given. A GL renderer
+// takes the batch whole: one call draws it faster than a copy per rectangle.
 void SdlRenderDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    SDL_Texture* t = nullptr;
+    const DeviceTexture* t = nullptr;
     if (texture) {
         auto it = textures.find(texture);
         if (it == textures.end()) return;
-        t = it->second;
+        t = &it->second;
     }
     ++drawCalls;
-    int rc = SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()), int(vertices.size()),
-                                indices.data(), int(indices.size()));
+    size_t drawn = 0;  // triangles before this index are drawn
+    if (blitRectangles && indices.size() % 6 == 0)
+        for (size_t q = 0; q < indices.size(); q += 6) {
+            std::optional<UprightQuad> quad = UprightAt(vertices, indices.subspan(q, 6), t);
+            if (!quad) continue;
+            if (drawn < q) DrawGeometry(t, vertices, indices.subspan(drawn, q - drawn));
+            drawn = q + 6;
+            if (t) {
+                SDL_RenderCopyF(renderer_, t->texture, &quad->source, &quad->destination);
+                continue;
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, quad->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
+            SDL_RenderFillRectF(renderer_, &quad->destination);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+    if (drawn < indices.size()) DrawGeometry(t, vertices, indices.subspan(drawn));
+}
+
+void SdlRenderDevice::DrawGeometry(const DeviceTexture* t, std::span<const Vertex> vertices, std::span<const int> indices) {
+    int rc = SDL_RenderGeometry(renderer_, t ? t->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                                int(vertices.size()), indices.data(), int(indices.size()));
     if (rc != 0 && !reportedFailure) {
         reportedFailure = true;
         Log::Error("Drawing geometry failed: {}", SDL_GetError());

@@ -28,11 +28,19 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     size_t textureCount() const { return textures.size(); }
 
+    struct DeviceTexture {
+        SDL_Texture* texture;
+        int width, height;
+    };
+
 private:
+    void DrawGeometry(const DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
     SDL_Renderer* renderer_;
-    std::unordered_map<TextureHandle, SDL_Texture*> textures;
+    std::unordered_map<TextureHandle, DeviceTexture> textures;
     TextureHandle next = 1;
     uint32_t opaqueFormat;
+    bool blitRectangles;  // the software renderer
     int drawCalls = 0;
     bool reportedFailure = false;
 };
