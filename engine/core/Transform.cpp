@@ -30,13 +30,16 @@ Affine2D Transform::localToWorld() const {
 Vector3 Transform::position() const {
     if (!parentTransform) return localPos;
     Vector2 p = parentTransform->localToWorld().Apply(localPos.xy());
-    return {p.x, p.y, parentTransform->position().z + localPos.z};
+    return {p.x, p.y, parentTransform->worldZ() + localPos.z};
 }
+
+// Depth adds up from the root down; no matrices needed.
+float Transform::worldZ() const { return parentTransform ? parentTransform->worldZ() + localPos.z : localPos.z; }
 
 void Transform::SetPosition(Vector3 p) {
     if (!parentTransform) return SetLocalPosition(p);
     Vector2 local = parentTransform->localToWorld().Inverse().Apply(p.xy());
-    SetLocalPosition({local.x, local.y, p.z - parentTransform->position().z});
+    SetLocalPosition({local.x, local.y, p.z - parentTransform->worldZ()});
 }
 
 float Transform::rotation() const { return parentTransform ? parentTransform->rotation() + localRot : localRot; }

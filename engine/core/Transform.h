@@ -61,6 +61,7 @@ private:
     friend class GameObject;
     // Every change takes a number never handed out before, so a kept world pose can tell it is stale.
     void Touch();
+    float worldZ() const;
     std::vector<Transform*>& Siblings();
 
     GameObject* owner;
