@@ -1,8 +1,19 @@
 #include "game/dev/BlockerZones.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/drawing/DrawingBlockerController.h"
+
 #include <algorithm>
 
 namespace velmora {
+
+void BlockerZones::Refresh() {
+    areas.clear();
+    for (DrawingBlockerController* blocker : engine::Engine::Current().FindObjectsOfType<DrawingBlockerController>())
+        if (auto* box = blocker->GetComponent<engine::BoxCollider2D>()) areas.push_back(box->bounds());
+}
 
 // Ground standing above an area's top needs no road over it: the car drives there on the ground.
 void BlockerZones::Raise(std::vector<GroundSample>& samples) const {

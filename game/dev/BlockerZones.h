@@ -15,10 +15,11 @@ public:
     static constexpr float kClear = 0.5f;   // the road runs this far over an area's top ...
     static constexpr float kMargin = 0.8f;  // ... from this far before it to this far after
 
+    void Refresh();  // the blockers of the scene now
     // Raises the samples' clearAbove where the road would otherwise cross an area.
     void Raise(std::vector<GroundSample>& samples) const;
     const std::vector<engine::Rect>& Areas() const { return areas; }
-    void SetAreas(std::vector<engine::Rect> known) { areas = std::move(known); }  // the blockers of the scene now
+    void SetAreas(std::vector<engine::Rect> known) { areas = std::move(known); }
 
 private:
     std::vector<engine::Rect> areas;

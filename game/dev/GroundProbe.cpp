@@ -22,6 +22,7 @@ std::vector<GroundSample> GroundProbe::Scan(float x0, float x1, float top, float
     uint64_t frame = engine::Time::frameCount();
     DropOld(frame);
     std::vector<GroundSample> samples;
+    if (x1 >= x0) samples.reserve(size_t((x1 - x0) / step) + 2);
     for (auto cell = int64_t(std::ceil(x0 / step)); float(cell) * step <= x1; ++cell)
         samples.push_back({float(cell) * step, Sample(cell, top, bottom, frame)});
     return samples;

@@ -2,10 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/settings/LevelInfo.h"
-#include "game/drawing/DrawingBlockerController.h"
 #include "game/level/GameTargetController.h"
 #include "game/level/InventoryItemController.h"
 #include "game/level/KeyController.h"
@@ -18,57 +16,30 @@
 #include <cmath>
 
 namespace velmora {
-namespace {
 
-// The enabled components of that kind on one object, as a scene-wide search finds them.
-template <class T> std::vector<T*> Enabled(const engine::GameObject& go) {
-    std::vector<T*> found = go.GetComponents<T>();
-    std::erase_if(found, [](T* t) { return !static_cast<engine::Component*>(t)->enabled(); });
-    return found;
-}
-
-}  // namespace
-
-// One walk over the scene for what every drive needs, and one more for a level's goals: the scene is large
-// and the planner asks often.
 void LevelGoals::Refresh() {
     goals.clear();
     loops.clear();
     sweeps.clear();
+    blockers.Refresh();
     engine::Engine& scene = engine::Engine::Current();
-    std::vector<engine::Rect> areas;
-    GameTargetController* targets = nullptr;
-    scene.VisitAll(false, [&](const engine::GameObject& go) {
-        for (DrawingBlockerController* blocker : Enabled<DrawingBlockerController>(go))
-            if (auto* box = blocker->GetComponent<engine::BoxCollider2D>()) areas.push_back(box->bounds());
-        for (LoopGate* loop : Enabled<LoopGate>(go)) loops.push_back(loop->transform().position().x);
-        if (auto* found = go.GetComponent<GameTargetController>(); !targets && found && found->enabled()) targets = found;
-        return true;
-    });
-    blockers.SetAreas(std::move(areas));
+    for (LoopGate* loop : scene.FindObjectsOfType<LoopGate>()) loops.push_back(loop->transform().position().x);
+    auto* targets = scene.FindObjectOfType<GameTargetController>();
     const LevelInfo* level = targets ? targets->levelInfo : nullptr;
-    if (level) FindLevelGoals(*level);
-}
-
-void LevelGoals::FindLevelGoals(const LevelInfo& level) {
-    bool stars = !level.HasLevelTarget(GameTargetType::DrawLimit);
-    bool coins = level.HasLevelTarget(GameTargetType::CollectCoins);
-    std::vector<Goal> starGoals, coinGoals, keyGoals, skullGoals;
-    engine::Engine::Current().VisitAll(false, [&](const engine::GameObject& go) {
-        if (stars)
-            for (LevelStarController* star : Enabled<LevelStarController>(go))
-                if (!star->isCollected && star->sprite && star->sprite->enabled()) starGoals.push_back({star->transform().position().xy()});
-        if (coins)
-            for (InventoryItemController* coin : Enabled<InventoryItemController>(go))
-                if (!coin->isCollected && coin->itemType == InventoryItemType::Coin) coinGoals.push_back({coin->transform().position().xy()});
-        for (KeyController* key : Enabled<KeyController>(go))
-            if (!key->isCollected) keyGoals.push_back({key->transform().position().xy()});
-        for (SkullController* skull : Enabled<SkullController>(go)) skullGoals.push_back({skull->transform().position().xy(), true});
-        for (ShurikenController* blade : Enabled<ShurikenController>(go))
-            if (!blade->isDestroyRequested) sweeps.push_back(blade->Sweep());
-        return true;
-    });
-    for (std::vector<Goal>* kind : {&starGoals, &coinGoals, &keyGoals, &skullGoals}) goals.insert(goals.end(), kind->begin(), kind->end());
+    if (!level) return;
+    bool budget = level->HasLevelTarget(GameTargetType::DrawLimit);
+    if (!budget)
+        for (LevelStarController* star : scene.FindObjectsOfType<LevelStarController>())
+            if (!star->isCollected && star->sprite && star->sprite->enabled()) goals.push_back({star->transform().position().xy()});
+    if (level->HasLevelTarget(GameTargetType::CollectCoins))
+        for (InventoryItemController* coin : scene.FindObjectsOfType<InventoryItemController>())
+            if (!coin->isCollected && coin->itemType == InventoryItemType::Coin) goals.push_back({coin->transform().position().xy()});
+    for (KeyController* key : scene.FindObjectsOfType<KeyController>())
+        if (!key->isCollected) goals.push_back({key->transform().position().xy()});
+    for (SkullController* skull : scene.FindObjectsOfType<SkullController>())
+        goals.push_back({skull->transform().position().xy(), true});
+    for (ShurikenController* blade : scene.FindObjectsOfType<ShurikenController>())
+        if (!blade->isDestroyRequested) sweeps.push_back(blade->Sweep());
 }
 
 bool LevelGoals::InLoop(float x) const {

@@ -13,8 +13,6 @@
 
 namespace velmora {
 
-class LevelInfo;
-
 class LevelGoals {
 public:
     static constexpr float kReach = 1.2f;       // a car touches what is this far above its road
@@ -40,7 +38,6 @@ public:
     const std::vector<Goal>& Goals() const { return goals; }
 
 private:
-    void FindLevelGoals(const LevelInfo& level);
     void RaiseOverSweeps(std::vector<GroundSample>& samples) const;
 
     std::vector<Goal> goals;
