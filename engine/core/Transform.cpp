@@ -9,21 +9,28 @@ namespace engine {
 
 namespace {
 uint64_t lastStamp = 0;  // versions and world poses share one sequence: a number is never reused
+uint64_t touches = 0;    // changes to any transform so far
 }
 
-void Transform::Touch() { ownVersion = ++lastStamp; }
+void Transform::Touch() {
+    ownVersion = ++lastStamp;
+    ++touches;
+}
 
 void Transform::SetLocalPosition(Vector3 p) { localPos = p; Touch(); }
 void Transform::SetLocalRotation(float degrees) { localRot = degrees; Touch(); }
 void Transform::SetLocalScale(Vector3 s) { localScl = s; Touch(); }
 
+// A pose checked since the last change to any transform is still right: no walk up the parents.
 Affine2D Transform::localToWorld() const {
+    if (world.stamp && world.checkedAt == touches) return world.matrix;
     Affine2D parentPose = parentTransform ? parentTransform->localToWorld() : Affine2D{};
     uint64_t parentStamp = parentTransform ? parentTransform->world.stamp : 0;
-    if (world.stamp && world.ownVersion == ownVersion && world.parent == parentTransform && world.parentStamp == parentStamp)
-        return world.matrix;
-    Affine2D local = Affine2D::Compose(localPos.xy(), localRot, {localScl.x, localScl.y});
-    world = {parentTransform ? parentPose * local : local, ++lastStamp, ownVersion, parentTransform, parentStamp};
+    if (!(world.stamp && world.ownVersion == ownVersion && world.parent == parentTransform && world.parentStamp == parentStamp)) {
+        Affine2D local = Affine2D::Compose(localPos.xy(), localRot, {localScl.x, localScl.y});
+        world = {parentTransform ? parentPose * local : local, ++lastStamp, ownVersion, parentTransform, parentStamp};
+    }
+    world.checkedAt = touches;
     return world.matrix;
 }
 
