@@ -10,7 +10,24 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (owner) LiveComponents::Remove(*this);
+}
+
+void LiveComponents::Add(Component& c) {
+    uint32_t n = c.typeNumber();
+    if (n >= count.size()) count.resize(n + 1, 0), sample.resize(n + 1, nullptr);
+    ++count[n];
+    sample[n] = &c;
+}
+
+// The class number was learnt when the component was added: the class is no longer whole here.
+void LiveComponents::Remove(Component& c) {
+    uint32_t n = c.typeNumber_;
+    if (n >= count.size() || count[n] == 0) return;
+    --count[n];
+    if (sample[n] == &c) sample[n] = nullptr;
+}
 
 uint32_t Component::LearnTypeNumber() const {
     static std::unordered_map<std::type_index, uint32_t> numbers;

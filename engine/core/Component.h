@@ -72,6 +72,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Lifecycle;
+    friend struct LiveComponents;
     uint32_t LearnTypeNumber() const;
     GameObject* owner = nullptr;
     mutable uint32_t typeNumber_ = 0;
@@ -93,6 +94,30 @@ template <class T> struct ComponentConversions {
         return known[n] = dynamic_cast<T*>(&c) ? 1 : -1;
     }
 };
+
+// How many components of each class number are attached now, and the latest of them: a scene-wide search
+// for a T can tell at once that nothing attached is one, without walking the scene.
+struct LiveComponents {
+    static inline std::vector<uint32_t> count;      // by class number
+    static inline std::vector<Component*> sample;   // an attached component of that class, or null
+    static void Add(Component& c);
+    static void Remove(Component& c);
+    template <class T> static bool MayHold();       // false: no attached component is a T
+};
+
+template <class T> bool LiveComponents::MayHold() {
+    using Known = ComponentConversions<T>;
+    for (uint32_t n = 1; n < count.size(); ++n) {
+        if (count[n] == 0) continue;
+        int8_t converts = n < Known::known.size() ? Known::known[n] : 0;
+        if (converts == 0) {
+            if (!sample[n] || sample[n]->destroying) return true;  // asked only of a whole component
+            converts = Known::Learn(*sample[n], n);
+        }
+        if (converts > 0) return true;
+    }
+    return false;
+}
 
 // The component as a T, or null: the one way the engine asks "is this a T". Whether a class converts to T
 // is learnt once per class with a dynamic_cast and remembered by class number, so look-ups that scan an

@@ -152,6 +152,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
     });
     std::erase(root.transform_.parentTransform ? root.transform_.parentTransform->children : roots, &root.transform_);
     root.transform_.parentTransform = nullptr;
+    root.transform_.Touch();  // kept world poses below it are stale
     for (GameObject* go : tree) {
         for (auto& c : go->components) {
             RemoveFromLists(*c);

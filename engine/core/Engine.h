@@ -45,6 +45,7 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;           // active only
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        if (!LiveComponents::MayHold<T>()) return nullptr;
         T* found = nullptr;
         VisitAll(includeInactive, [&](const GameObject& go) {
             found = go.GetComponent<T>();
@@ -55,6 +56,7 @@ public:
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
+        if (!LiveComponents::MayHold<T>()) return found;
         VisitAll(includeInactive, [&](const GameObject& go) {
             for (T* t : go.GetComponents<T>())
                 if (includeInactive || static_cast<Component*>(t)->enabled()) found.push_back(t);

@@ -27,6 +27,7 @@ bool GameObject::IsPersistent() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component, bool awake) {
     Component* raw = component.get();
     raw->owner = this;
+    LiveComponents::Add(*raw);
     raw->deferred = !awake;
     owner->Register(raw);
     components.push_back(std::move(component));

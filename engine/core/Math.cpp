@@ -9,7 +9,9 @@ float Mathf::DeltaAngle(float current, float target) {
 
 Affine2D Affine2D::Compose(Vector2 translation, float degrees, Vector2 scale) {
     float r = degrees * Mathf::Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: cos and sin of +0 are exactly 1 and +0, so the shortcut changes no bit.
+    bool unturned = r == 0 && !std::signbit(r);
+    float cs = unturned ? 1.0f : std::cos(r), sn = unturned ? 0.0f : std::sin(r);
     return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, translation.x, translation.y};
 }
 

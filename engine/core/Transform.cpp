@@ -9,34 +9,44 @@ namespace engine {
 
 namespace {
 uint64_t lastStamp = 0;  // versions and world poses share one sequence: a number is never reused
+uint64_t touches = 0;    // changes to any transform so far
 }
 
-void Transform::Touch() { ownVersion = ++lastStamp; }
+void Transform::Touch() {
+    ownVersion = ++lastStamp;
+    ++touches;
+}
 
 void Transform::SetLocalPosition(Vector3 p) { localPos = p; Touch(); }
 void Transform::SetLocalRotation(float degrees) { localRot = degrees; Touch(); }
 void Transform::SetLocalScale(Vector3 s) { localScl = s; Touch(); }
 
+// A pose checked since the last change to any transform is still right: no walk up the parents.
 Affine2D Transform::localToWorld() const {
+    if (world.stamp && world.checkedAt == touches) return world.matrix;
     Affine2D parentPose = parentTransform ? parentTransform->localToWorld() : Affine2D{};
     uint64_t parentStamp = parentTransform ? parentTransform->world.stamp : 0;
-    if (world.stamp && world.ownVersion == ownVersion && world.parent == parentTransform && world.parentStamp == parentStamp)
-        return world.matrix;
-    Affine2D local = Affine2D::Compose(localPos.xy(), localRot, {localScl.x, localScl.y});
-    world = {parentTransform ? parentPose * local : local, ++lastStamp, ownVersion, parentTransform, parentStamp};
+    if (!(world.stamp && world.ownVersion == ownVersion && world.parent == parentTransform && world.parentStamp == parentStamp)) {
+        Affine2D local = Affine2D::Compose(localPos.xy(), localRot, {localScl.x, localScl.y});
+        world = {parentTransform ? parentPose * local : local, ++lastStamp, ownVersion, parentTransform, parentStamp};
+    }
+    world.checkedAt = touches;
     return world.matrix;
 }
 
 Vector3 Transform::position() const {
     if (!parentTransform) return localPos;
     Vector2 p = parentTransform->localToWorld().Apply(localPos.xy());
-    return {p.x, p.y, parentTransform->position().z + localPos.z};
+    return {p.x, p.y, parentTransform->worldZ() + localPos.z};
 }
+
+// Depth adds up from the root down; no matrices needed.
+float Transform::worldZ() const { return parentTransform ? parentTransform->worldZ() + localPos.z : localPos.z; }
 
 void Transform::SetPosition(Vector3 p) {
     if (!parentTransform) return SetLocalPosition(p);
     Vector2 local = parentTransform->localToWorld().Inverse().Apply(p.xy());
-    SetLocalPosition({local.x, local.y, p.z - parentTransform->position().z});
+    SetLocalPosition({local.x, local.y, p.z - parentTransform->worldZ()});
 }
 
 float Transform::rotation() const { return parentTransform ? parentTransform->rotation() + localRot : localRot; }

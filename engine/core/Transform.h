@@ -61,6 +61,7 @@ private:
     friend class GameObject;
     // Every change takes a number never handed out before, so a kept world pose can tell it is stale.
     void Touch();
+    float worldZ() const;
     std::vector<Transform*>& Siblings();
 
     GameObject* owner;
@@ -77,6 +78,7 @@ private:
         uint64_t ownVersion = 0;   // what it was made from
         const Transform* parent = nullptr;
         uint64_t parentStamp = 0;
+        uint64_t checkedAt = 0;    // the count of changes when it was last found right
     };
     mutable WorldPose world;
 };

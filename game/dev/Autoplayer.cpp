@@ -70,7 +70,7 @@ void Autoplayer::Think(const engine::Camera& camera) {
     wasDrawing = driver->Busy();
     if (!driver->Busy() && ++idleFrames >= kLookEveryFrames) {
         idleFrames = 0;
-        goals.Refresh();
+        RefreshGoals();
         if (!goals.InLoop(pose->front.x) && !goals.InLoop(pose->back.x)) TryRoad(*pose, camera);
     }
     driver->Advance(camera);
@@ -133,7 +133,7 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     engine::Rect view = camera.ViewRect();
     float top = std::max(view.yMax(), start.y) + 10;
     std::vector<GroundSample> samples = probe.Scan(start.x, start.x + lookAhead, top, start.y - 60);
-    goals.Refresh();
+    RefreshGoals();
     LevelGoals::Approach approach;
     if (std::optional<CarPose> pose = ReadCar())
         approach = {std::max(pose->front.x, pose->back.x) + pose->wheelRadius, std::min(pose->front.x, pose->back.x) - pose->wheelRadius,
@@ -143,6 +143,15 @@ PlannedStroke Autoplayer::PlanFrom(engine::Vector2 start, const engine::Camera& 
     if (!GameManager::IsManagerActive() || !GameManager::Instance()->selectedLevel) MarkFuel(samples);  // a level's fuel is its own affair
     RoadPlan plan = planner.Plan(samples, start.y);
     return InView(planner.NextStroke(plan, samples, view.xMax() - kViewMargin), camera);
+}
+
+// Nothing in the scene changes while the autoplayer thinks: once a frame is enough.
+void Autoplayer::RefreshGoals() {
+    uint64_t frame = engine::Time::frameCount();
+    if (goalsRead && frame == goalsFrame) return;
+    goalsRead = true;
+    goalsFrame = frame;
+    goals.Refresh();
 }
 
 // Gates and fuel cans come and go a few times a minute: looking them up twice a second is often enough.

@@ -55,6 +55,7 @@ private:
     PlannedStroke ContinueFrom(engine::Vector2 last);
     void MarkGates(std::vector<GroundSample>& samples);
     void MarkFuel(std::vector<GroundSample>& samples);
+    void RefreshGoals();
     void RefreshObstacles();
     static PlannedStroke InView(PlannedStroke stroke, const engine::Camera& camera);
 
@@ -67,6 +68,8 @@ private:
     std::vector<engine::Ref<InventoryItemController>> fuelCans;
     uint64_t obstaclesFrame = 0;
     LevelGoals goals;
+    bool goalsRead = false;
+    uint64_t goalsFrame = 0;
 };
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 namespace velmora {
@@ -25,15 +25,21 @@ public:
 
 private:
     struct Reading {
-        uint64_t frame;
-        float top, bottom;
+        bool known = false;
+        uint64_t frame = 0;
+        float top = 0, bottom = 0;
         std::optional<float> height;
     };
     std::optional<float> Sample(int64_t cell, float top, float bottom, uint64_t frame);
+    Reading& Slot(int64_t cell);  // grows the window to hold that cell
+    void DropOld(uint64_t frame);
 
     uint32_t roadMask;
     uint64_t keepFrames;
-    std::unordered_map<int64_t, Reading> kept;
+    // The readings of the cells from `firstCell` on, one slot each: the cells read are a window that
+    // moves ahead with the car.
+    std::deque<Reading> kept;
+    int64_t firstCell = 0;
 };
 
 }  // namespace velmora

@@ -41,18 +41,19 @@ RoadPlan RoadPlanner::Plan(const std::vector<GroundSample>& samples, float start
     plan.heights.resize(n);
     for (size_t i = 0; i < n; ++i) plan.xs[i] = samples[i].x;
     std::vector<float> ceilings = Ceilings(samples, plan.xs);
+    std::vector<std::optional<float>> floors(n);
+    for (size_t i = 0; i < n; ++i) floors[i] = Floor(samples[i], ceilings[i]);
     plan.heights[0] = startHeight;
     for (size_t i = 1; i < n; ++i) {  // never falling faster than maxDownSlope, never below the ground
         float lowest = plan.heights[i - 1] - settings.maxDownSlope * (plan.xs[i] - plan.xs[i - 1]);
-        std::optional<float> floor = Floor(samples[i], ceilings[i]);
-        plan.heights[i] = floor ? std::max(*floor, lowest) : lowest;
+        plan.heights[i] = floors[i] ? std::max(*floors[i], lowest) : lowest;
     }
     for (size_t i = n - 1; i-- > 1;)  // rising early enough to meet higher ground at maxUpSlope
         plan.heights[i] =
             std::max(plan.heights[i], plan.heights[i + 1] - settings.maxUpSlope * (plan.xs[i + 1] - plan.xs[i]));
     for (size_t i = 0; i < n; ++i)  // under a ceiling, never into the ground
         if (plan.heights[i] > ceilings[i]) plan.heights[i] = std::max(ceilings[i], samples[i].height.value_or(ceilings[i]));
-    Smooth(plan, samples, ceilings);
+    Smooth(plan, floors, ceilings);
     plan.needed.resize(n);
     for (size_t i = 0; i < n; ++i)
         plan.needed[i] = !samples[i].height || samples[i].clearAbove || plan.heights[i] - *samples[i].height > settings.tolerance;
@@ -72,17 +73,16 @@ std::vector<float> RoadPlanner::Ceilings(const std::vector<GroundSample>& sample
 }
 
 // Rounds off the kinks where slopes meet (the bottom of a bridge, the foot of a ramp); never into the ground.
-void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples, const std::vector<float>& ceilings) const {
+// The ends stay as they are, so the two buffers always share them.
+void RoadPlanner::Smooth(RoadPlan& plan, const std::vector<std::optional<float>>& floors, const std::vector<float>& ceilings) const {
     std::vector<float> next = plan.heights;
     for (int pass = 0; pass < settings.smoothingPasses; ++pass) {
         for (size_t i = 1; i + 1 < plan.heights.size(); ++i) {
             float v = (plan.heights[i - 1] + 2 * plan.heights[i] + plan.heights[i + 1]) / 4;
-            std::optional<float> floor = Floor(samples[i], ceilings[i]);
             v = std::min(v, ceilings[i]);
-            next[i] = floor ? std::max(v, *floor) : v;
+            next[i] = floors[i] ? std::max(v, *floors[i]) : v;
         }
         plan.heights.swap(next);
-        next = plan.heights;
     }
 }
 

@@ -52,7 +52,7 @@ public:
     const RoadPlannerSettings settings;
 
 private:
-    void Smooth(RoadPlan& plan, const std::vector<GroundSample>& samples, const std::vector<float>& ceilings) const;
+    void Smooth(RoadPlan& plan, const std::vector<std::optional<float>>& floors, const std::vector<float>& ceilings) const;
     std::vector<float> Ceilings(const std::vector<GroundSample>& samples, const std::vector<float>& xs) const;
 };
 

@@ -9,28 +9,23 @@
 #include "game/core/settings/VelmoraConstants.h"
 
 #include <limits>
-#include <optional>
 
 namespace velmora {
-namespace {
 
-// The bottom of the lowest collider on the road layer (the level's ground and drawn lines alike).
-std::optional<float> LowestGround() {
+// Below the bottom of every collider on the road layer (the level's ground and drawn lines alike), by more
+// than kFallBelowGround; never with no ground at all. The first collider not that far above settles it.
+bool CarController::IsBelowTheWorld() const {
     int road = engine::Layers::NameToLayer(VelmoraConstants::LAYER_ROAD);
-    float lowest = std::numeric_limits<float>::infinity();
+    float y = transform().position().y;
+    bool anyGround = false;
     for (engine::Collider2D* collider : engine::Engine::Current().FindObjectsOfType<engine::Collider2D>()) {
         if (collider->gameObject()->layer != road || collider->isTrigger) continue;
         engine::Rect box = collider->bounds();
-        if (box.width > 0 || box.height > 0) lowest = std::min(lowest, box.yMin());
+        if (!(box.width > 0 || box.height > 0) || !(box.yMin() < std::numeric_limits<float>::infinity())) continue;
+        anyGround = true;
+        if (!(y < box.yMin() - kFallBelowGround)) return false;
     }
-    return lowest < std::numeric_limits<float>::infinity() ? std::optional(lowest) : std::nullopt;
-}
-
-}  // namespace
-
-bool CarController::IsBelowTheWorld() const {
-    std::optional<float> ground = LowestGround();
-    return ground && transform().position().y < *ground - kFallBelowGround;
+    return anyGround;
 }
 
 engine::Routine CarController::FallWatch() {

@@ -139,6 +139,24 @@ TEST_F(ObjectTest, LookupsHonourActiveFlag) {
     EXPECT_EQ(engine->FindObjectOfType<Other>(), nullptr) << "disabled components are not found";
 }
 
+struct SearchedBase : Component {};
+struct SearchedDerived : SearchedBase {};
+
+// A search answers "none" at once when nothing attached can be of the kind asked; it must never say so
+// while one is attached, even one no search has met yet (inactive, of a class seen only now).
+TEST_F(ObjectTest, SceneSearchesFindEveryKindAttachedAndNothingOnceItIsGone) {
+    EXPECT_TRUE(engine->FindObjectsOfType<SearchedBase>(true).empty());
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* derived = hidden->AddComponent<SearchedDerived>();
+    EXPECT_EQ(engine->FindObjectOfType<SearchedBase>(), nullptr);
+    EXPECT_THAT(engine->FindObjectsOfType<SearchedBase>(true), ::testing::ElementsAre(static_cast<SearchedBase*>(derived)));
+    DestroyImmediate(hidden);
+    EXPECT_TRUE(engine->FindObjectsOfType<SearchedBase>(true).empty());
+    auto* again = GameObject::Create("Again")->AddComponent<SearchedDerived>();
+    EXPECT_EQ(engine->FindObjectOfType<SearchedBase>(), again);
+}
+
 TEST_F(ObjectTest, ReparentingKeepsOrResetsWorldPose) {
     GameObject* parent = GameObject::Create("p");
     parent->transform().SetPosition({10, 5, 1});
