@@ -78,6 +78,11 @@ public:
 
     // --- the frame ---
     void Frame(double realDeltaSeconds);  // one whole frame, in the engine's fixed order
+    // Has the say over each frame's length when set (a recorder keeping a drive's frames, a replay giving
+    // them back): it gets the real length and answers the one to run.
+    std::function<double(double)> frameClock;
+    // Drops the part of a fixed step owed: the steps start afresh from the next frame on.
+    void RestartFixedSteps() { fixedAccumulator = 0; }
     TimeState& time() { return timeState; }
     RoutineScheduler& routines() { return scheduler; }
 

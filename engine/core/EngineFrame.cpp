@@ -151,6 +151,7 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::Frame(double realDeltaSeconds) {
+    if (frameClock) realDeltaSeconds = frameClock(realDeltaSeconds);
     TimeState& t = timeState;
     t.unscaledDeltaTime = float(realDeltaSeconds);
     t.unscaledTime += realDeltaSeconds;

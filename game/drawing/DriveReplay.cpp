@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cmath>
 
 namespace velmora {
@@ -59,6 +60,7 @@ void DriveReplay::Fields(engine::FieldTable<DriveReplay>& t) {
         .Add("difficultySegment", &DriveReplay::difficultySegment, {.min = -1, .max = 3})
         .Add("commands", &DriveReplay::commands)
         .Add("coinRewards", &DriveReplay::coinRewards)
+        .Add("frameLengths", &DriveReplay::frameLengths)
         .Add("result", &DriveReplay::result)
         .Add("steps", &DriveReplay::steps)
         .Add("ghostParts", &DriveReplay::ghostParts, {.min = 0, .max = 64})
@@ -72,6 +74,20 @@ std::string DriveReplay::ComputeChecksum() const {
     return Fnv1a(engine::ToJson(contents));
 }
 
+namespace {
+
+std::string FrameLengthProblem(const std::vector<uint32_t>& lengths) {
+    if (lengths.size() % 2 != 0) return "its frame lengths do not come in pairs of a length and a count";
+    for (size_t i = 0; i < lengths.size(); i += 2) {
+        float seconds = std::bit_cast<float>(lengths[i]);
+        if (!std::isfinite(seconds) || seconds < 0 || seconds > 1 || lengths[i + 1] == 0)
+            return fmt::format("its frame lengths are damaged at pair {}", i / 2 + 1);
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string ReplayProblem(const DriveReplay& replay) {
     if (replay.format != DriveReplay::kFormat) return fmt::format("it is not a replay (format '{}', not '{}')", replay.format, DriveReplay::kFormat);
     if (replay.physicsVersion != DriveReplay::kPhysicsVersion)
@@ -82,6 +98,7 @@ std::string ReplayProblem(const DriveReplay& replay) {
     if (replay.ghostParts > 0 ? replay.ghost.size() % (size_t(replay.ghostParts) * 3) != 0 : !replay.ghost.empty())
         return "its ghost poses do not come in whole samples";
     if (!std::isfinite(replay.result.distance)) return "its result's distance is not a finite number";
+    if (std::string problem = FrameLengthProblem(replay.frameLengths); !problem.empty()) return problem;
     return "";
 }
 

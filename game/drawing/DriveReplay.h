@@ -28,7 +28,7 @@ struct DriveReplay {
     static constexpr const char* kFormat = "velmora-replay";
     // Raise it with every change that makes the same commands drive differently (car, road, world physics,
     // the fixed step): recordings of another version are refused rather than diverging.
-    static constexpr int kPhysicsVersion = 1;
+    static constexpr int kPhysicsVersion = 2;
     static constexpr int kGhostEverySteps = 6;  // the ghost's poses are kept every this many fixed steps
     static constexpr float kGhostUnitsPerMetre = 100;  // and in centimetres
     static constexpr float kGhostUnitsPerDegree = 10;  // and tenths of a degree: a kept run stays small
@@ -43,6 +43,9 @@ struct DriveReplay {
     int difficultySegment = -1;  // the level's help in force, as its value; -1: none
     std::vector<LineCommandInfo> commands;
     std::vector<int> coinRewards;  // the distance coin rewards paid on the way: paid once in a life, so a replay meets just these
+    // Each frame's length from the set-up on, as pairs of a length (the bits of its seconds as a float, so it
+    // comes back exact) and how many frames in a row took it: a drive's per-frame work follows its frames.
+    std::vector<uint32_t> frameLengths;
     ReplayResult result;
     uint32_t steps = 0;          // fixed steps from the set-up to the result (a drive cut short: to the cut)
     int ghostParts = 0;          // bodies posed per sample

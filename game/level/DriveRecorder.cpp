@@ -15,6 +15,7 @@
 #include "game/vehicle/CarFlipController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace velmora {
@@ -47,6 +48,8 @@ LineDrawController* DriveRecorder::Lines() const { return LineDrawController::Fi
 void DriveRecorder::BeginAttempt() {
     poses.clear();
     coinRewards.clear();
+    frameLengths.clear();
+    playedPair = playedInPair = 0;
     steps = 0;
     sawDriving = sawTutorial = finished = false;
     ReplayManager* replays = ReplayManager::Instance();
@@ -57,10 +60,37 @@ void DriveRecorder::BeginAttempt() {
         replays->watchStarted = true;
     }
     PlaceGhost();
+    // From the next frame on, every frame's length is the recording's (or kept for it), with no part of a
+    // fixed step owed from before: the drive's per-frame work then meets the same frames again.
+    engine::Engine& e = engine::Engine::Current();
+    e.RestartFixedSteps();
+    engine::Ref<DriveRecorder> self = this;
+    e.frameClock = [self](double real) {
+        DriveRecorder* recorder = self.Get();
+        return recorder ? recorder->PaceFrame(real) : real;
+    };
+}
+
+double DriveRecorder::PaceFrame(double realSeconds) {
+    ReplayManager* replays = ReplayManager::IsManagerActive() ? ReplayManager::Instance() : nullptr;
+    if (replays && replays->IsWatching() && replays->watchStarted) {
+        const std::vector<uint32_t>& kept = replays->watching->frameLengths;
+        if (playedPair + 1 >= kept.size()) return realSeconds;  // past the recording
+        float length = std::bit_cast<float>(kept[playedPair]);
+        if (++playedInPair >= kept[playedPair + 1]) playedPair += 2, playedInPair = 0;
+        return length;
+    }
+    float length = float(realSeconds);  // the engine runs a frame's length as a float anyway
+    if (finished || steps > kMaxSteps) return length;
+    uint32_t bits = std::bit_cast<uint32_t>(length);
+    if (frameLengths.size() >= 2 && frameLengths[frameLengths.size() - 2] == bits) ++frameLengths.back();
+    else frameLengths.insert(frameLengths.end(), {bits, 1u});
+    return length;
 }
 
 // Leaving the watched drive's scene gives the drives back to the player.
 void DriveRecorder::OnDestroy() {
+    if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->frameClock = nullptr;
     if (!ReplayManager::IsManagerActive()) return;
     ReplayManager* replays = ReplayManager::Instance();
     if (replays->IsWatching() && replays->watchStarted) replays->StopWatching();
@@ -152,6 +182,7 @@ DriveReplay DriveRecorder::Snapshot(const ReplayResult& result) const {
     replay.seed = DriveSeed::Current();
     if (const LineDrawController* lines = LineDrawController::Find()) replay.commands = lines->lineCommandList;
     replay.coinRewards = coinRewards;
+    replay.frameLengths = frameLengths;
     replay.result = result;
     replay.steps = steps;
     replay.ghostParts = 3;

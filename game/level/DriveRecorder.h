@@ -34,6 +34,8 @@ public:
     bool IsReplayable() const;
     uint32_t Steps() const { return steps; }
     void CoinRewardPaid(int coinRewardId) { coinRewards.push_back(coinRewardId); }
+    // The length of the frame about to run: a watched replay's own, else the real one, kept.
+    double PaceFrame(double realSeconds);
 
     void FixedUpdate() override;
     void Update() override;
@@ -48,6 +50,9 @@ private:
 
     std::vector<int32_t> poses;
     std::vector<int> coinRewards;
+    std::vector<uint32_t> frameLengths;  // as DriveReplay keeps them
+    size_t playedPair = 0;               // where a watched replay's frames have got to
+    uint32_t playedInPair = 0;
     uint32_t steps = 0;
     bool sawDriving = false;
     bool sawTutorial = false;

@@ -114,6 +114,27 @@ TEST_F(ReplayTest, AnEndlessRunReplaysToTheSameDistanceCoinsAndFlips) {
     ExpectSameDrive(recorded, Replay(recorded, 40), "Mars endless run");
 }
 
+// A phone's frames are uneven; the replay gives the drive those frames back, whatever its own are.
+TEST_F(ReplayTest, AnAttemptOnUnevenFramesReplaysOnSteadyOnes) {
+    SelectCar("Mini");
+    GameManager::Instance()->SelectLevel(*LevelManager::Instance()->GetLevelInfo(2));
+    Replays()->lastAttempt.reset();
+    engine->LoadSceneNow(VelmoraConstants::SCENE_GAME);
+    ASSERT_TRUE(StepUntil([&] { return Car() && Car()->isActive; }, 5));
+    std::function<double(double)> keeper = engine->frameClock;
+    ASSERT_TRUE(keeper) << "the drive keeps its frames";
+    int frame = 0;
+    engine->frameClock = [keeper, &frame](double) {
+        ++frame;
+        return keeper(frame % 7 == 0 ? 0.041 : frame % 3 == 0 ? 0.0205 : 0.0139);
+    };
+    engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->input = input;
+    DriveReplay recorded = DriveToTheEnd(false);
+    ASSERT_EQ(recorded.result.ending, "finished");
+    ASSERT_GT(recorded.frameLengths.size(), 6u) << "the uneven frames were kept";
+    ExpectSameDrive(recorded, Replay(recorded), "level 2 on uneven frames");
+}
+
 TEST_F(ReplayTest, TheBestRunsGhostNeverChangesTheAttempt) {
     SelectCar("Suv");
     GameManager::Instance()->SelectLevel(*LevelManager::Instance()->GetLevelInfo(4));
