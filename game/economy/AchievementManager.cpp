@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "game/core/GameManager.h"
 #include "game/core/ServiceLinks.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/settings/CorvaneConstants.h"
@@ -37,6 +38,7 @@ std::string ProgressText(const std::vector<ActiveTask>& list) {
 }  // namespace
 
 void AchievementManager::DataInputForTask(TaskTypes taskType, int amount, const std::vector<std::string>& taskParameters) {
+    if (GameManager::IsSpectating()) return;  // a watched replay was driven once already
     const std::vector<TaskParameter> parameters = ToParameterList(taskParameters);
     std::vector<size_t> open;
     for (size_t i = 0; i < activeTaskList.size(); ++i)

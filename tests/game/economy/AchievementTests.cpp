@@ -1,5 +1,6 @@
 // Achievements: what a report does to each kind of task, which reports a task takes, the reward collected
 // once, and what survives a broken task document or stored progress.
+#include "game/core/GameManager.h"
 #include "game/core/data/CommonData.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/AchievementManager.h"
@@ -109,6 +110,17 @@ TEST_F(AchievementTest, TheBestRunIsKeptWhileTheOtherCountsAddUp) {
     EXPECT_TRUE(continues->isCompleted);
     EXPECT_FLOAT_EQ(continues->progress, 150) << "the per cent is not capped";
     EXPECT_FLOAT_EQ(achievements->GetActiveTask(1)->progress, 60);
+}
+
+TEST_F(AchievementTest, AWatchedReplayCountsForNothing) {
+    WriteDocument(kDocument);
+    AchievementManager* achievements = Launch();
+    GameManager::Instance()->isSpectating = true;
+    achievements->DataInputForTask(T::DriveTotalXMeters, 500);
+    EXPECT_EQ(ValueOf(2), 0) << "the run counted when it was driven";
+    GameManager::Instance()->isSpectating = false;
+    achievements->DataInputForTask(T::DriveTotalXMeters, 500);
+    EXPECT_EQ(ValueOf(2), 500);
 }
 
 TEST_F(AchievementTest, CoinTasksFollowTheCoinsHeldNotTheCoinsEarned) {
