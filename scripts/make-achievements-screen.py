@@ -2,8 +2,9 @@
 """Writes the achievements screen (resources/PopUps/AchievementsPopUp.json) and its row
 (resources/PopUps/PopUpParts/AchievementRow.json). The panel stretches with the screen's height, so the
 list shows more rows on a tall phone and fewer on a landscape window; run it again after changing them."""
-import json
 from pathlib import Path
+
+from layout_doc import node, write
 
 RES = Path(__file__).resolve().parent.parent / "resources"
 PANEL_W = 660
@@ -39,13 +40,6 @@ def text(size, color="#FFFFFF", align="MiddleCenter", bold=False, key=None):
     if key is not None:  # "" for a label whose key is set by code
         parts.append({"type": "LocalizedUI", "localizationKey": key} if key else {"type": "LocalizedUI"})
     return parts
-
-
-def node(name, components, children=None):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    return n
 
 
 def row():
@@ -116,10 +110,6 @@ def popup():
             ]),
         ]),
     ])
-
-
-def write(path, document):
-    path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n")
 
 
 write(RES / "PopUps" / "AchievementsPopUp.json", popup())

@@ -3,9 +3,11 @@
 resources/Prefabs/UI/RoadMapLevel.json, RoadMapStep.json) and the game-mode pop-up
 (resources/PopUps/SelectGameModePopUp.json). The road map's 45 slots sit on a zig-zag road
 whose scroll range fits level / 45: run it again after changing the layout."""
-import json
 import math
 from pathlib import Path
+
+import layout_doc
+from layout_doc import image, node, write
 
 RES = Path(__file__).resolve().parent.parent / "resources"
 LEVELS = 45
@@ -28,15 +30,6 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, stretch=Fal
     return r
 
 
-def image(sprite=None, color="#FFFFFF", raycast=True):
-    c = {"type": "Image", "color": color}
-    if sprite:
-        c["sprite"] = sprite
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
 def text(value="", size=40, color="#FFFFFF", align="MiddleCenter", key=None, style=None):
     comps = [{"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}]
     if style:
@@ -46,22 +39,12 @@ def text(value="", size=40, color="#FFFFFF", align="MiddleCenter", key=None, sty
     return comps
 
 
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
 def label(name, pos, size, font, key=None, value="", color="#FFFFFF", align="MiddleCenter", style="Bold"):
     return node(name, [rect(pos, size)] + text(value, font, color, align, key, style))
 
 
 def button(name, pos, size, sprite, key, extra=(), font=44):
-    return node(name, [rect(pos, size), image(sprite), {"type": "Button"}, {"type": "PlayButtonSoundEffect"}] + list(extra),
-                [label("Label", (0, 4), (size[0], size[1]), font, key)])
+    return layout_doc.button(name, rect(pos, size), sprite, label("Label", (0, 4), (size[0], size[1]), font, key), extra)
 
 
 def map_page(index, map_type, picture):
@@ -213,11 +196,6 @@ def game_mode_popup():
         {"type": "SelectGameModePopUp", "activateEffect": True, "transparentBG": "@:Image",
          "levelsButton": "@Panel/LevelsButton:Button", "endlessButton": "@Panel/EndlessButton:Button",
          "closeButton": "@Panel/CloseButton:Button"}], "children": [panel]}
-
-
-def write(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
 
 
 if __name__ == "__main__":

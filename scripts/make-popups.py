@@ -3,8 +3,10 @@
 cross promotion, hidden bonus, share to unlock) and the leaderboard's rows in PopUps/PopUpParts. Every
 panel fits 600 x 660 canvas units: the same layout serves a portrait phone (720 wide) and a desktop window
 (720 high). Run it again after changing a layout."""
-import json
 from pathlib import Path
+
+import layout_doc
+from layout_doc import image, node, write
 
 RES = Path(__file__).resolve().parent.parent / "resources"
 PANEL_W = 600
@@ -17,24 +19,6 @@ def rect(pos=(0, 0), size=(100, 100), stretch=False):
                 "anchoredPosition": list(pos)}
     return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": list(pos),
             "sizeDelta": list(size)}
-
-
-def image(sprite=None, color="#FFFFFF", raycast=True):
-    c = {"type": "Image", "color": color}
-    if sprite:
-        c["sprite"] = sprite
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
 
 
 def label(name, pos, size, font, key=None, value="", color="#FFFFFF", align="MiddleCenter", bold=True):
@@ -57,8 +41,7 @@ def picture(name, pos, size, sprite):
 
 
 def button(name, pos, size, sprite, key, font=40, extra=()):
-    return node(name, [rect(pos, size), image(sprite), {"type": "Button"}, {"type": "PlayButtonSoundEffect"}] + list(extra),
-                [label("Label", (0, 4), size, font, key)])
+    return layout_doc.button(name, rect(pos, size), sprite, label("Label", (0, 4), size, font, key), extra)
 
 
 def close_button(height):
@@ -252,11 +235,6 @@ def leaderboard_item():
 def leaderboard_item_space():
     return node("LeaderBoardItemSpace", [rect((0, 0), (540, 36))],
                 [label("Dots", (0, 0), (540, 36), 30, value="• • •", color="#AEB6BF")])
-
-
-def write(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
 
 
 if __name__ == "__main__":
