@@ -58,8 +58,6 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

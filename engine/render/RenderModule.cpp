@@ -80,7 +80,9 @@ void RenderModule::BeforeRender() {
     sights.clear();
     for (Camera* c : cameras()) sights.emplace_back(c, c->ViewRect());
     visibilityPass.clear();
+    const bool draws = DrawsThisFrame();
     for (Renderer* r : renderers) {
+        if (!draws && !r->HasVisibilityListener()) continue;
         bool seen = false;
         for (const auto& [camera, view] : sights)
             if (Seen(*camera, *r, view)) {
@@ -124,8 +126,10 @@ void RenderModule::DrawCamera(Painter& painter, Camera& camera) {
     drawOrder.clear();
 }
 
+bool RenderModule::DrawsThisFrame() const { return device_ && (!drawFilter || drawFilter()); }
+
 void RenderModule::Render() {
-    if (!device_ || (drawFilter && !drawFilter())) return;
+    if (!DrawsThisFrame()) return;
     ++drawnFrames;
     lastDrawn = Time::frameCount();
     auto started = std::chrono::steady_clock::now();

@@ -1,7 +1,7 @@
 #pragma once
 // Rendering as part of the frame: visibility notices in BeforeRender, then in Render every camera's view
 // (in depth order), then the screen layers (the interface toolkit) and the debug overlay. Without a device
-// (logic tests) it still keeps cameras, visibility and the screen size.
+// (logic tests) it still keeps cameras, the visibility that listeners hear, and the screen size.
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
@@ -75,6 +75,7 @@ public:
     void Remove(Renderer* renderer);
 
 private:
+    bool DrawsThisFrame() const;
     struct Layer {
         int id, order;
         ScreenLayer draw;

@@ -26,18 +26,21 @@ void Renderer::OnDestroy() {
     registered = false;
 }
 
+bool Renderer::HasVisibilityListener() const { return gameObject()->GetComponent<VisibilityListener>() != nullptr; }
+
 void Renderer::SetVisible(bool value) {
     if (visible == value) return;
     visible = value;
     // By id: a notice may destroy components of this object.
     std::vector<ObjectId> ids;
-    for (const auto& c : gameObject()->Components()) ids.push_back(c->id());
+    for (const auto& c : gameObject()->Components())
+        if (ComponentCast<VisibilityListener>(c.get())) ids.push_back(c->id());
     Engine& engine = Engine::Current();
     for (ObjectId id : ids) {
-        auto* c = dynamic_cast<Component*>(engine.Resolve(id));
-        if (!c) continue;
-        if (value) c->OnBecameVisible();
-        else c->OnBecameInvisible();
+        auto* listener = ComponentCast<VisibilityListener>(dynamic_cast<Component*>(engine.Resolve(id)));
+        if (!listener) continue;
+        if (value) listener->OnBecameVisible();
+        else listener->OnBecameInvisible();
     }
 }
 

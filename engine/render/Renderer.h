@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything drawn in the world. Drawing order: sortingLayer, then sortingOrder, then depth (far
 // z first). Renderers register while enabled; each frame their bounds are tested against every camera
-// and OnBecameVisible/OnBecameInvisible reach the object's components when that changes.
+// and the object's VisibilityListener components hear when that changes. In a frame that draws nothing,
+// only renderers with a listener are tested: nobody else can tell.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,6 +11,14 @@ namespace engine {
 class Painter;
 class Camera;
 template <class T> class FieldTable;
+
+// A component that wants to know when its object's renderer comes into or goes out of every camera's view.
+class VisibilityListener {
+public:
+    virtual ~VisibilityListener() = default;
+    virtual void OnBecameVisible() = 0;
+    virtual void OnBecameInvisible() = 0;
+};
 
 struct CameraView {
     const Camera* camera = nullptr;
@@ -23,6 +32,7 @@ public:
     int sortingOrder = 0;
 
     bool isVisible() const { return visible; }
+    bool HasVisibilityListener() const;
     virtual Rect WorldBounds() const = 0;  // zero size: nothing to draw
     virtual float Depth() const;           // z used for ordering; the object's world z by default
     // Draws in world coordinates: the painter's transform maps them to device pixels.

@@ -150,8 +150,9 @@ DriveRecorder* AutoplaySession::Recorder() { return engine::Engine::Current().Fi
 
 // A recording of a drive cut short (by --frames) ends where it was cut, still driving.
 bool AutoplaySession::ReplayCutHere() const {
+    if (!replay || replay->result.ending != "driving") return false;
     DriveRecorder* recorder = Recorder();
-    return replay && replay->result.ending == "driving" && recorder && recorder->Steps() >= replay->steps;
+    return recorder && recorder->Steps() >= replay->steps;
 }
 
 // A run that ends before its attempt does (the frames counted out, the window closed) records the attempt

@@ -3,6 +3,7 @@
 // renderer's visibility decides whether the line controller lists it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 template <class T> class FieldTable;
@@ -12,7 +13,7 @@ namespace velmora {
 
 class LineDrawController;
 
-class DrawingBlockerController : public engine::Component {
+class DrawingBlockerController : public engine::Component, public engine::VisibilityListener {
 public:
     engine::Ref<LineDrawController> drawController;  // found through the tag "LineDrawController"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ private:
     engine::Routine Reveal();
 };
 
-class VisibilityUI : public engine::Component {
+class VisibilityUI : public engine::Component, public engine::VisibilityListener {
 public:
     bool isVisible = true;
 

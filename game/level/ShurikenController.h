@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/pool/IPoolable.h"
+#include "engine/render/Renderer.h"
 
 #include <functional>
 
@@ -14,7 +15,7 @@ template <class T> class FieldTable;
 
 namespace velmora {
 
-class ShurikenController : public engine::Component, public engine::IPoolable {
+class ShurikenController : public engine::Component, public engine::IPoolable, public engine::VisibilityListener {
 public:
     int damage = 0;
     bool movementY = true;

@@ -108,8 +108,15 @@ TEST_F(Effects, RepeatingLayerStaysAroundTheCamera) {
     EXPECT_NEAR(layer->transform().position().x, 100, 1e-4f);
 }
 
+// Visibility is kept for renderers someone listens to (this test has no device to draw with).
+struct VisibilityWatch : Component, VisibilityListener {
+    void OnBecameVisible() override {}
+    void OnBecameInvisible() override {}
+};
+
 TEST_F(Effects, RainDropsFollowIntensity) {
     auto* rain = GameObject::Create("Rain")->AddComponent<RainEffect>();
+    rain->gameObject()->AddComponent<VisibilityWatch>();
     GameObject::Create("Camera")->AddComponent<Camera>();
     rain->SetIntensity(1.7f);
     EXPECT_FLOAT_EQ(rain->intensity, 1);

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-struct VisibilityLog : Component {
+struct VisibilityLog : Component, VisibilityListener {
     std::vector<std::string> events;
     void OnBecameVisible() override { events.push_back("visible"); }
     void OnBecameInvisible() override { events.push_back("invisible"); }
@@ -64,6 +64,15 @@ TEST_F(Visibility, AnyCameraCounts) {
     auto* second = GameObject::Create("Second")->AddComponent<Camera>();
     second->transform().SetPosition({50, 0, -10});
     Step();
+    EXPECT_EQ(watcher->events, std::vector<std::string>{"visible"});
+}
+
+TEST_F(Visibility, AFrameThatDrawsNothingTestsOnlyListenedRenderers) {
+    auto* unheard = GameObject::Create("Unheard")->AddComponent<SpriteRenderer>();
+    unheard->sprite = renderer->sprite;
+    Step();  // no device: nothing draws
+    EXPECT_TRUE(renderer->isVisible());
+    EXPECT_FALSE(unheard->isVisible());
     EXPECT_EQ(watcher->events, std::vector<std::string>{"visible"});
 }
 
