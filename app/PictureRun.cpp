@@ -10,14 +10,31 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace velmora {
+
+void PictureScript::Finish() {
+    finished = true;
+    engine::Engine::Current().Quit();
+}
+
+PictureArguments ParsePictureArguments(int argc, char** argv) {
+    PictureArguments arguments;
+    if (argc > 1) arguments.out = argv[1];
+    if (argc > 3) arguments.size = {std::atoi(argv[2]), std::atoi(argv[3])};
+    return arguments;
+}
 
 int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
                 const std::function<PictureScript*(engine::GameObject&)>& attach,
                 const std::function<int(PictureScript*)>& finish, PictureSize size) {
     namespace fs = std::filesystem;
     fs::create_directories(out);
-    fs::path data = fs::temp_directory_path() / ("velmora_" + tool);
+    // Its own process's folder: two runs of one tool at once (a portrait and a landscape) must not share one.
+    fs::path data = fs::temp_directory_path() / fmt::format("velmora_{}_{}", tool, getpid());
     fs::remove_all(data);
     engine::ApplicationOptions options;
     options.headless = true;
@@ -35,6 +52,7 @@ int RunPictures(const std::string& tool, const std::filesystem::path& out, doubl
     engine::GameObject* holder = engine::GameObject::Create(tool);
     engine::DontDestroyOnLoad(holder);
     engine::Ref<PictureScript> script = attach(*holder);
+    int unsaved = 0;
     script->save = [&](const std::string& file) {
         auto& render = engine::Engine::Current().GetOrAddModule<engine::RenderModule>();
         render.DrawOnlyWhen({});
@@ -42,9 +60,15 @@ int RunPictures(const std::string& tool, const std::filesystem::path& out, doubl
         render.DrawOnlyWhen([] { return false; });
         bool saved = host->SaveScreenshot(out / file);
         fmt::print("{} {}\n", saved ? "saved" : "could not save", (out / file).string());
+        unsaved += saved ? 0 : 1;
     };
     app.Run(*host);
-    int code = finish(script.Get());
+    if (!script || !script->finished) {
+        engine::Log::Error("{}: the script did not come to its end within {} s", tool, seconds);
+        fs::remove_all(data);
+        return 1;
+    }
+    int code = unsaved > 0 ? 1 : finish(script.Get());
     fs::remove_all(data);
     return code;
 }
