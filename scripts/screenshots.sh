@@ -12,8 +12,8 @@ scripts/build.sh release
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 tools=(garage popup selection results)
 declare -A size=([portrait]="720 1280" [landscape]="1280 720")
-declare -A tile=([portrait]="180x320" [landscape]="320x180")
-declare -A columns=([portrait]=10 [landscape]=6)
+declare -A tile=([portrait]="216x384" [landscape]="384x216")
+declare -A columns=([portrait]=8 [landscape]=5)
 
 rm -rf "$out"
 failed=()
