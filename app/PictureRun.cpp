@@ -28,22 +28,30 @@ PictureArguments ParsePictureArguments(int argc, char** argv) {
     return arguments;
 }
 
-int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
-                const std::function<PictureScript*(engine::GameObject&)>& attach,
-                const std::function<int(PictureScript*)>& finish, PictureSize size) {
-    namespace fs = std::filesystem;
-    fs::create_directories(out);
-    // Its own process's folder: two runs of one tool at once (a portrait and a landscape) must not share one.
-    fs::path data = fs::temp_directory_path() / fmt::format("velmora_{}_{}", tool, getpid());
-    fs::remove_all(data);
+namespace {
+
+engine::ApplicationOptions HeadlessOptions(const std::filesystem::path& data, double seconds) {
     engine::ApplicationOptions options;
     options.headless = true;
     options.resourceDir = VELMORA_RESOURCE_DIR;
     options.dataDir = data;
     options.seed = 7;
     options.frames = int64_t(60 * seconds);
+    return options;
+}
+
+}  // namespace
+
+int RunPictures(const std::string& tool, const std::filesystem::path& out, double seconds,
+                const std::function<PictureScript*(engine::GameObject&)>& attach,
+                const std::function<int(PictureScript*)>& finish, PictureSize size) {
+    namespace fs = std::filesystem;
+    fs::create_directories(out);
+    // Its own process's folder: two runs of one tool at once (a portrait and a landscape) must not share one.
+    const fs::path data = fs::temp_directory_path() / fmt::format("velmora_{}_{}", tool, getpid());
+    fs::remove_all(data);
     RegisterAllComponentTypes();
-    engine::Application app(options);
+    engine::Application app(HeadlessOptions(data, seconds));
     PrepareGame(app);
     engine::DisplayOptions display = engine::DisplayHost::OptionsFor(app);
     if (size.width > 0 && size.height > 0) display.width = size.width, display.height = size.height;
