@@ -1,6 +1,7 @@
-// garage_pictures: plays the garage and a drive headless by a fixed script and saves pictures of them:
-// three cars in three paints (and a locked one), the driver's editor, and a crash with the driver thrown.
-//   build/release/app/garage_pictures OUTPUT_DIR
+// garage_pictures: plays the loading screen, the garage and drives headless by a fixed script and saves
+// pictures of them: the loading bar half way, three cars in three paints (and a locked one), the driver's
+// editor, an endless run on each map, and a crash with the driver thrown; fails when a screen does not open.
+//   build/release/app/garage_pictures OUTPUT_DIR [WIDTH HEIGHT]   (default: half the phone size)
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/popups/PopUpBase.h"
 #include "game/core/popups/PopUpManager.h"
+#include "game/core/settings/MapType.h"
 #include "game/core/settings/VelmoraConstants.h"
 #include "game/dev/Autoplayer.h"
 #include "game/economy/InventoryManager.h"
@@ -25,6 +27,7 @@
 #include "game/garage/RagdollController.h"
 #include "game/garage/RagdollGenerator.h"
 #include "game/startup/GameSetup.h"
+#include "game/startup/LoadingUI.h"
 #include "game/vehicle/CarController.h"
 
 #include <fmt/format.h>
@@ -47,16 +50,33 @@ struct Shot {
 
 class GarageScript : public PictureScript {
 public:
+    bool ok = true;
 
     void Start() override { StartRoutine(Run()); }
 
 private:
     static engine::Routine Seconds(float s) { co_await engine::Wait::Seconds(s); }
+    // At most `seconds` of game time for the condition; the caller checks it.
+    static engine::Routine Until(std::function<bool()> condition, float seconds) {
+        const float until = engine::Time::time() + seconds;
+        co_await engine::Wait::Until([condition, until] { return condition() || engine::Time::time() > until; });
+    }
+
+    bool Expect(bool condition, const std::string& what) {
+        fmt::print("{} {}\n", condition ? "ok" : "FAILED", what);
+        ok = ok && condition;
+        return condition;
+    }
 
     static CarSelectionController* Garage() { return engine::Engine::Current().FindObjectOfType<CarSelectionController>(); }
 
     engine::Routine Run() {
-        co_await engine::Wait::Until([] { return Garage() && Garage()->isReady; });
+        // The bar takes its scene's loading time to fill: half of it in.
+        co_await engine::Wait::RealSeconds(1);
+        Expect(engine::Engine::Current().FindObjectOfType<LoadingUI>() != nullptr, "the loading screen shows");
+        save("loading.png");
+        co_await Until([] { return Garage() && Garage()->isReady; }, 30);
+        if (!Expect(Garage() && Garage()->isReady, "the garage opens")) co_return Finish();
         co_await Seconds(1);
         for (Shot shot : {Shot{1, 3, "garage_minnow_yellow.png"}, Shot{7, 1, "garage_offroader_khaki.png"},
                           Shot{12, 1, "garage_monstertruck_purple.png"}}) {
@@ -74,8 +94,25 @@ private:
         co_await Seconds(1.5f);
         save("garage_locked_stallion.png");
         co_await DressTheDriver();
+        for (MapType map : kAllMapTypes) co_await DriveOn(map);
         co_await CrashADrive();
-        engine::Engine::Current().Quit();
+        Finish();
+    }
+
+    static CarController* Car() { return engine::Engine::Current().FindObjectOfType<CarController>(); }
+
+    // An endless run on the map, autoplayed until it is well under way.
+    engine::Routine DriveOn(MapType map) {
+        GameManager::Instance()->SelectMap(map);
+        GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
+        co_await Until([] { return Car() && Car()->IsPrepared(); }, 20);
+        const std::string name(engine::EnumToName(map).value_or("?"));
+        if (!Expect(Car() && Car()->IsPrepared(), "an endless run on " + name + " starts")) co_return;
+        engine::Ref<CarController> car = Car();
+        engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>()->car = car;
+        co_await Until([car] { return !car || car->GetDistance() > 60; }, 40);
+        Expect(car && car->GetDistance() > 60, "the run on " + name + " drives on");
+        save(fmt::format("endless_{}.png", name));
     }
 
     // In the player's own car (the painted monster truck), a hat and glasses tried on.
@@ -105,6 +142,7 @@ private:
     // crash) and is thrown. The drive's own ending is held back for the picture: without a rewarded video
     // to offer a continue, a crash freezes the car at once and seats a fresh driver for the result.
     engine::Routine CrashADrive() {
+        GameManager::Instance()->SelectMap(MapType::Endless);
         GameManager::LoadScene(VelmoraConstants::SCENE_GAME);
         // The autoplayer comes with the car: it also taps away the first drive's tutorial.
         co_await engine::Wait::Until([] {
@@ -123,6 +161,7 @@ private:
         body->SetAngularVelocity(-200);
         if (auto* driver = car->GetComponent<RagdollGenerator>()) driver->GoLimp();
         co_await Seconds(0.7f);
+        Expect(car && !car->isActive, "the car is tossed over");
         save("crash_driver_thrown.png");
     }
 };
@@ -130,8 +169,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
+    const PictureArguments arguments = ParsePictureArguments(argc, argv);
     return RunPictures(
-        "garage_pictures", out, 180, [](engine::GameObject& holder) { return holder.AddComponent<GarageScript>(); },
-        [](PictureScript*) { return 0; });
+        "garage_pictures", arguments.out, 420, [](engine::GameObject& holder) { return holder.AddComponent<GarageScript>(); },
+        [](PictureScript* script) { return script && static_cast<GarageScript*>(script)->ok ? 0 : 1; }, arguments.size);
 }

@@ -4,7 +4,7 @@
 // coins doubled by a video with the coin spray; restarted and left through the pause pop-up; then an
 // endless run over the photo finish (the new-map pop-up), its results, and the restart that leads to the
 // map selection with the new map.
-//   build/release/app/results_pictures OUTPUT_DIR [--desktop]   (--desktop: in a 1280x720 window)
+//   build/release/app/results_pictures OUTPUT_DIR [WIDTH HEIGHT]   (default: half the phone size)
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +44,6 @@
 namespace {
 
 using namespace velmora;
-namespace fs = std::filesystem;
 
 constexpr int kLevel = 3;  // the level that opens the endless mode
 constexpr float kNearPhotoFinish = 120;
@@ -126,7 +125,7 @@ private:
         co_await WinTheLevel();
         co_await RestartAndPause();
         co_await PassThePhotoFinish();
-        engine::Engine::Current().Quit();
+        Finish();
     }
 
     // Nobody draws: the car falls into the first gap, too early for a continue offer.
@@ -248,10 +247,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
-    const bool desktop = argc > 2 && std::string(argv[2]) == "--desktop";
+    const PictureArguments arguments = ParsePictureArguments(argc, argv);
     return RunPictures(
-        "results_pictures", out, 900, [](engine::GameObject& holder) { return holder.AddComponent<ResultsScript>(); },
+        "results_pictures", arguments.out, 900, [](engine::GameObject& holder) { return holder.AddComponent<ResultsScript>(); },
         [](PictureScript* script) { return script && static_cast<ResultsScript*>(script)->ok ? 0 : 1; },
-        desktop ? PictureSize{1280, 720} : PictureSize{});
+        arguments.size);
 }

@@ -3,7 +3,7 @@
 // fuel booster bought on the way) to its result, the road map again with level 1's stars and level 2 open, the map pages, a map
 // bought, the achievements screen, where buying it completed a task whose coins are collected, and the daily
 // bonus offered and claimed in the garage (with a backend answer put in).
-//   build/release/app/selection_pictures OUTPUT_DIR
+//   build/release/app/selection_pictures OUTPUT_DIR [WIDTH HEIGHT]   (default: half the phone size)
 #include "app/PictureRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +54,6 @@
 namespace {
 
 using namespace velmora;
-namespace fs = std::filesystem;
 
 template <class T> T* Find() { return engine::Engine::Current().FindObjectOfType<T>(); }
 
@@ -109,7 +108,7 @@ private:
         co_await BuyAMap();
         co_await CollectAnAchievement();
         co_await TakeTheDailyBonus();
-        engine::Engine::Current().Quit();
+        Finish();
     }
 
     engine::Routine DriveToTheResult() {
@@ -233,8 +232,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out = argc > 1 ? fs::path(argv[1]) : fs::path("screenshots");
+    const PictureArguments arguments = ParsePictureArguments(argc, argv);
     return RunPictures(
-        "selection_pictures", out, 300, [](engine::GameObject& holder) { return holder.AddComponent<SelectionScript>(); },
-        [](PictureScript* script) { return script && static_cast<SelectionScript*>(script)->ok ? 0 : 1; });
+        "selection_pictures", arguments.out, 300,
+        [](engine::GameObject& holder) { return holder.AddComponent<SelectionScript>(); },
+        [](PictureScript* script) { return script && static_cast<SelectionScript*>(script)->ok ? 0 : 1; }, arguments.size);
 }

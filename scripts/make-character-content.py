@@ -136,6 +136,24 @@ def torso_art(colour, w=56, h=88):
             f'<rect x="{w / 2 - 5}" y="8" width="10" height="{h - 16}" rx="4" fill="{stripe}" opacity="0.6"/>')
 
 
+def shirt_thumb_art(colour):
+    """The body's thumbnail: a shirt, which reads better in a button than the ragdoll's torso."""
+    stripe = '#E74C3C' if colour == "#F8F9F9" else "#FDFEFE"
+    return (f'<path d="M40,22 L52,16 Q64,28 76,16 L88,22 L110,46 L94,60 L88,54 V110 H40 V54 L34,60 L18,46 Z" '
+            f'fill="{colour}" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>\n'
+            f'<rect x="59" y="34" width="10" height="70" rx="4" fill="{stripe}" opacity="0.6"/>\n'
+            f'<path d="M52,16 Q64,34 76,16" fill="none" stroke="{OUTLINE}" stroke-width="4" stroke-linecap="round"/>')
+
+
+def trousers_thumb_art(colour):
+    """The legs' thumbnail: a pair of trousers with shoes."""
+    return (f'<rect x="26" y="98" width="32" height="16" rx="7" fill="#17202A" stroke="{OUTLINE}" stroke-width="3"/>\n'
+            f'<rect x="70" y="98" width="32" height="16" rx="7" fill="#17202A" stroke="{OUTLINE}" stroke-width="3"/>\n'
+            f'<path d="M36,14 H92 L100,102 H70 L64,48 L58,102 H28 Z" fill="{colour}" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>\n'
+            f'<rect x="36" y="14" width="56" height="12" fill="#FFFFFF" opacity="0.25"/>\n'
+            f'<path d="M64,26 V40" stroke="{OUTLINE}" stroke-width="3" stroke-linecap="round"/>')
+
+
 def hat_art(kind):
     o = OUTLINE
     return {
@@ -195,7 +213,7 @@ def main():
         write(f"{RES}/Sprites/Character/{prefab}.svg", svg(56, 88, (0.5, 0.5), torso_art(colour)))
         limb(ELBOW[0], ELBOW[1], u(0.045), colour, prefab + "_ArmUp")
         limb(HAND[0], HAND[1], u(0.04), SKIN[0], prefab + "_ArmDown")
-        write(f"{RES}/Sprites/Thumbnails/{prefab}.svg", thumb(f'<g transform="translate(36,8) scale(1.3)">{torso_art(colour)}</g>'))
+        write(f"{RES}/Sprites/Thumbnails/{prefab}.svg", thumb(shirt_thumb_art(colour)))
         arm_up = {"name": "arm_right_up", "layer": "Character", "position": [SHOULDER[0], SHOULDER[1], 0],
                   "components": body_of(0.02, {"type": "CircleCollider2D", "radius": u(0.025), "offset": list(u(0.05, -0.02))}) + [
                       sprite(prefab + "_ArmUp", 12), hinge("@:Rigidbody2D", limits=(-70, 40))]}
@@ -216,10 +234,7 @@ def main():
     for i, (prefab, name, colour) in enumerate(LEGS):
         limb(KNEE[0], KNEE[1], u(0.06), colour, prefab + "_Thigh")
         limb(FOOT[0], FOOT[1], u(0.05), colour, prefab + "_Shin")
-        write(f"{RES}/Sprites/Thumbnails/{prefab}.svg", thumb(
-            f'<path d="M30,30 L80,30 L92,104" stroke="{OUTLINE}" stroke-width="30" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="M30,30 L80,30 L92,104" stroke="{colour}" stroke-width="22" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<rect x="78" y="100" width="34" height="14" rx="6" fill="#17202A"/>'))
+        write(f"{RES}/Sprites/Thumbnails/{prefab}.svg", thumb(trousers_thumb_art(colour)))
         shin = {"name": "leg_right_down", "layer": "Character", "position": [KNEE[0], KNEE[1], 0],
                 "components": body_of(0.03, {"type": "CircleCollider2D", "radius": u(0.03), "offset": list(u(0.015, -0.07))}) + [
                     sprite(prefab + "_Shin", 9), hinge("@:Rigidbody2D", limits=(-30, 30)), hinge(anchor=FOOT),

@@ -9,4 +9,4 @@ out="${1:-build/screenshots/results}"
 scripts/build.sh release
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 build/release/app/results_pictures "$out/phone"
-build/release/app/results_pictures "$out/desktop" --desktop
+build/release/app/results_pictures "$out/desktop" 1280 720

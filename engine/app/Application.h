@@ -49,10 +49,12 @@ public:
 struct ApplicationConfig {
     std::string firstScene = "Loading";
     std::string title = "Velmora";
+    std::string icon;  // the window's icon: a resource path to an SVG ("Sprites/AppIcon"); empty: none
     int width = 720;
     int height = 1280;
     static void Fields(FieldTable<ApplicationConfig>& t) {
         t.Add("firstScene", &ApplicationConfig::firstScene).Add("title", &ApplicationConfig::title);
+        t.Add("icon", &ApplicationConfig::icon);
         t.Add("width", &ApplicationConfig::width).Add("height", &ApplicationConfig::height);
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/app/DisplayHost.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
@@ -39,6 +40,11 @@ DisplayOptions DisplayHost::OptionsFor(const Application& app) {
     display.width = app.config().width;
     display.height = app.config().height;
     display.title = app.config().title;
+    if (const std::string& icon = app.config().icon; !icon.empty() && !display.headless) {
+        constexpr std::string_view svg[] = {".svg"};
+        if (auto file = Resources::Locate(icon, svg)) display.icon = *file;
+        else Log::Error("Window icon {} (Json/Application) is not among the resources", icon);
+    }
     display.fitToDisplay = true;  // the configured size is the phone's shape
     if (display.headless) {
         display.width /= 2;

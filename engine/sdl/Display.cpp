@@ -13,6 +13,8 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -66,6 +68,26 @@ void KeepDecorationsOnScreen(SDL_Window* window, WindowSize& size) {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+// Drawn at the size window managers show in their switchers; a file that cannot be drawn leaves the
+// system's icon, with a warning naming it.
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+    constexpr int kIconPixels = 256;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream svg;
+    svg << in.rdbuf();
+    Bitmap image;
+    ImageCodec* codec = ImageCodec::Current();
+    if (!in || !codec || !codec->RasterizeSvg(svg.str(), kIconPixels, kIconPixels, image) || image.empty()) {
+        Log::Warning("Window icon {} cannot be read as an SVG picture: the window keeps the system's icon", file.string());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return Log::Warning("Window icon {}: {}", file.string(), SDL_GetError());
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool OpenWindow(Display::State& s) {
     if (!sdl::InitVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -73,6 +95,7 @@ bool OpenWindow(Display::State& s) {
     s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 s.windowed.width, s.windowed.height, flags);
     if (!s.window) return false;
+    if (!s.options.icon.empty()) SetWindowIcon(s.window, s.options.icon);
     if (s.options.fitToDisplay) KeepDecorationsOnScreen(s.window, s.windowed);
     Uint32 rendererFlags = s.options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (s.options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

@@ -21,6 +21,7 @@ struct DisplayOptions {
     int width = 1280;              // window size in points, or the surface size in pixels when headless
     int height = 720;
     std::string title = "Velmora";
+    std::filesystem::path icon;    // the window's icon, an SVG file; empty: the system's own (windowed only)
     bool fullscreen = false;
     // Windowed: width x height is a shape, opened at the largest of it that fits the display's usable area.
     bool fitToDisplay = false;

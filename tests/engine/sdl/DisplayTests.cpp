@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 using namespace engine;
 
@@ -84,6 +85,34 @@ TEST_F(DisplayTest, DetachingLeavesTheEngineWithoutADevice) {
     display.reset();
     EXPECT_EQ(RenderModule::Get().device(), nullptr);
     Step();  // renders nothing, breaks nothing
+}
+
+// The icon is the window manager's to show (SDL cannot read it back): a drawable file opens quietly, an
+// unreadable one leaves the system's icon with a warning naming the file, and the window opens either way.
+TEST_F(DisplayTest, TheWindowTakesItsIconFromAnSvgAndOpensWithoutOneItCannotDraw) {
+    struct Case {
+        const char* file;
+        const char* content;  // none: the file is missing
+        bool warned;
+    };
+    const Case cases[] = {
+        {"icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#F5B041"/></svg>)", false},
+        {"missing.svg", nullptr, true},
+        {"empty.svg", "", true},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = dataDir.path() / c.file;
+        if (c.content) std::ofstream(file) << c.content;
+        log.Clear();
+        DisplayOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.audio = false;
+        options.softwareRenderer = true;
+        options.icon = file;
+        EXPECT_TRUE(Display::Open(options)) << c.file;
+        EXPECT_EQ(log.Contains(file.string(), LogLevel::Warning), c.warned) << c.file;
+    }
 }
 
 TEST_F(DisplayTest, BadSizeIsRefused) {
