@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Button.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/core/GameManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/LevelData.h"
@@ -37,15 +38,29 @@ void LevelCompletePopUp::Init() {
         SetCallBackForButton(next->GetComponent<engine::Button>(), [self] {
             if (self) self->NextButtonClicked();
         });
-    if (!isPoolable && AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect("LevelCompleted");
+    if (!isPoolable) Celebrate();
 }
 
 void LevelCompletePopUp::ResetPopUp() {
     LevelResultPopUpBase::ResetPopUp();
-    if (AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect("LevelCompleted");
+    Celebrate();
 }
 
+void LevelCompletePopUp::Celebrate() {
+    if (AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect("LevelCompleted");
+    RemoveFireworks();
+    particle = AddParticle("Firework_02", {0, -2, 0});
+}
+
+void LevelCompletePopUp::RemoveFireworks() {
+    if (engine::GameObject* shown = particle.Get()) engine::Destroy(shown);
+    particle = nullptr;
+}
+
+void LevelCompletePopUp::OnDestroy() { RemoveFireworks(); }
+
 void LevelCompletePopUp::ReleasePopUp() {
+    RemoveFireworks();
     LevelResultPopUpBase::ReleasePopUp();
     if (engine::GameObject* next = nextButton.Get()) next->SetActive(false);
     if (LevelCompleteStarUI* stars = levelStarUI.Get()) stars->HideStars();
@@ -90,6 +105,7 @@ engine::Routine LevelCompletePopUp::Reveal() {
 }
 
 void LevelCompletePopUp::RestartGame() {
+    RemoveFireworks();
     if (RatePrompt::CheckRateUsPeriod(isHighScore)) return RatePrompt::Open("Completed_RestartButton");
     RestartTheDrive();
 }

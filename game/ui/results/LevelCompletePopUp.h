@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::GameObject> nextButton;
     engine::Ref<LevelCompleteStarUI> levelStarUI;
     engine::Ref<engine::GameObject> shareButton;  // sharing is not offered from the results
+    engine::Ref<engine::GameObject> particle;     // the fireworks, while shown
     int starCount = 0;
 
     static void Fields(engine::FieldTable<LevelCompletePopUp>& t);
@@ -24,8 +25,11 @@ public:
     void SetGameResults(const LevelResult& result) override;
     void RestartGame() override;
     void NextButtonClicked();
+    void OnDestroy() override;
 
 private:
+    void Celebrate();
+    void RemoveFireworks();
     engine::Routine Reveal();
     void OpenEndlessInvitationOnFirstWin(int levelId, bool wonBefore);
 };

@@ -13,6 +13,8 @@
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/ui/results/EndlessModeUnlockedPopUp.h"
 #include "game/ui/results/GameOverPopUp.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/LevelFailedPopUp.h"
@@ -93,6 +95,32 @@ TEST_F(ResultsTest, TheRevealShowsEveryLineAndButtonAndTheEarnedStars) {
     EXPECT_FALSE(popUp->title->activeSelf()) << "going back to the pool hides it for the next reveal";
     EXPECT_FALSE(popUp->nextButton->activeSelf());
     EXPECT_FALSE(stars->starList[0]->activeSelf());
+}
+
+TEST_F(ResultsTest, FireworksShowOverAWinUntilItIsRestartedOrPutAway) {
+    OpenLevel(Level(1, {}));
+    auto fireworks = [] { return int(engine::Engine::Current().FindObjectsOfType<engine::ParticleSystem>().size()); };
+    int before = fireworks();
+    LevelCompletePopUp* popUp = Finish<LevelCompletePopUp>(3, true);
+    ASSERT_NE(popUp, nullptr);
+    Step();
+    engine::GameObject* shown = popUp->particle.Get();
+    ASSERT_NE(shown, nullptr) << "the effect document loads and the scene has a camera";
+    EXPECT_NE(shown->transform().parent()->gameObject()->GetComponent<engine::Camera>(), nullptr) << "it stays on screen";
+    StepSeconds(1);
+    EXPECT_GT(fireworks(), before);
+    int bursts = fireworks();
+    popUp->ResetPopUp();  // shown again from the pool
+    Step(2);
+    EXPECT_EQ(fireworks(), bursts) << "one show at a time";
+    popUp->RestartGame();
+    Step(2);
+    EXPECT_EQ(popUp->particle.Get(), nullptr);
+    EXPECT_EQ(fireworks(), before);
+    popUp->ResetPopUp();
+    popUp->ReleasePopUp();
+    Step(2);
+    EXPECT_EQ(fireworks(), before) << "going back to the pool puts them away";
 }
 
 TEST_F(ResultsTest, EachFailReasonHasItsIconAndLine) {
