@@ -2,13 +2,15 @@
 """Writes the heads-up display of a drive: the objects of the Canvas in resources/Scenes/GameScene.json (all but
 the ready-set-go ribbon and the endless results, which are left as they stand, as is the rest of the scene) and
 resources/Prefabs/DrawingControls.json. Everything hangs from the top edge in one centre column, so the same
-layout serves a portrait phone (720 x 1280) and a landscape window (1280 x 720):
+layout serves portrait phones (720 x 1280 canvas units down to 644 x 1431 at 9:20) and a landscape window
+(1280 x 720):
 
     pause | coins                 distance                fuel
     booster      best to beat | next coin reward | photo finish
     magnet              LEVEL N  * * *
                        ROAD LEFT: N
-                       level targets, one row each           (clear lines: bottom right)
+                       level targets, one row each
+                         LOW FUEL!                  clear lines
 
 Run it again after changing the layout."""
 import json
@@ -33,7 +35,7 @@ def stretch(pos=(0, 0), size=(0, 0)):
             "sizeDelta": list(size)}
 
 
-TOP, TOP_LEFT, TOP_RIGHT, BOTTOM_RIGHT = (0.5, 1), (0, 1), (1, 1), (1, 0)
+TOP, TOP_LEFT, TOP_RIGHT, BOTTOM, BOTTOM_RIGHT = (0.5, 1), (0, 1), (1, 1), (0.5, 0), (1, 0)
 
 
 def text(size, color="#FFFFFF", align="MiddleCenter", value=""):
@@ -58,24 +60,24 @@ def round_button(name, rt, sprite, icon, extra, icon_size=56):
 
 
 def coins():
-    x = EDGE + 96 + 16 + 115  # right of the pause button
-    return node("Coins", [rect((x, BAR_Y), (230, 76), TOP_LEFT), pill()], [
-        node("CoinIcon", [rect((-86, 2), (64, 64)), image("Sprites/Pickups/Coin"),
+    x = EDGE + 96 + 16 + 105  # right of the pause button
+    return node("Coins", [rect((x, BAR_Y), (210, 76), TOP_LEFT), pill()], [
+        node("CoinIcon", [rect((-78, 2), (60, 60)), image("Sprites/Pickups/Coin"),
                           {"type": "TweenScale", "playOnStart": False, "duration": 0.5, "punchScale": 0.3}]),
-        node("CoinText", [stretch((26, 0), (-84, 0)), text(40, align="MiddleLeft", value="0"),
+        node("CoinText", [stretch((29, 0), (-70, 0)), text(36, align="MiddleLeft", value="0"),
                           {"type": "ScoreAnimatorUI"},
                           {"type": "InventoryUI", "itemType": "Coin",
                            "tweenScale": "@Canvas/Coins/CoinIcon:TweenScale"}])])
 
 
 def fuel():
-    return node("Fuel", [rect((-EDGE - 130, BAR_Y), (260, 76), TOP_RIGHT), pill()], [
-        picture("Icon", (-98, 2), (52, 52), "Sprites/FuelIcon"),
-        picture("Track", (24, 0), (182, 36), "Sprites/UI/BarBack"),
-        node("FuelBar", [rect((24, 0), (174, 28)),
+    return node("Fuel", [rect((-EDGE - 120, BAR_Y), (240, 76), TOP_RIGHT), pill()], [
+        picture("Icon", (-90, 2), (50, 50), "Sprites/FuelIcon"),
+        picture("Track", (20, 0), (170, 34), "Sprites/UI/BarBack"),
+        node("FuelBar", [rect((20, 0), (162, 26)),
                          {"type": "Image", "sprite": "Sprites/UI/BarFill", "color": "#2ECC71", "imageType": "Filled",
                           "fillMethod": "Horizontal", "fillAmount": 1, "raycastTarget": False}]),
-        node("FuelText", [rect((24, 2), (182, 40)), text(28, value="0"),
+        node("FuelText", [rect((20, 2), (170, 40)), text(28, value="0"),
                           {"type": "FuelUI", "itemType": "Fuel", "foregroundImage": "@Canvas/Fuel/FuelBar:Image"}])])
 
 
@@ -153,16 +155,16 @@ COUNTDOWN_Y = -212
 
 
 def countdown(name, x, color, component):
-    return node(name, [rect((x, COUNTDOWN_Y), (130, 44), TOP), pill(), text(28, color, value="0"), {"type": component}])
+    return node(name, [rect((x, COUNTDOWN_Y), (110, 44), TOP), pill(), text(28, color, value="0"), {"type": component}])
 
 
 def coin_reward_countdown():
-    return node("CoinRewardCountdown", [rect((0, COUNTDOWN_Y), (170, 44), TOP),
+    return node("CoinRewardCountdown", [rect((0, COUNTDOWN_Y), (160, 44), TOP),
                                         {"type": "CoinRewardCountdownUI",
                                          "countdownLabel": "@Canvas/CoinRewardCountdown/Label:Text",
                                          "coinImage": "@Canvas/CoinRewardCountdown/Coin:Image"}], [
-        node("Coin", [rect((-58, 0), (44, 44)), image("Sprites/Pickups/Coin", raycast=False)]),
-        node("Label", [rect((22, 0), (120, 44)), pill(), text(28, "#FFD23F", value="0")])])
+        node("Coin", [rect((-54, 0), (40, 40)), image("Sprites/Pickups/Coin", raycast=False)]),
+        node("Label", [rect((20, 0), (110, 44)), pill(), text(28, "#FFD23F", value="0")])])
 
 
 def booster_button():
@@ -171,16 +173,17 @@ def booster_button():
 
 
 def magnet_indicator():
-    return node("MagnetIndicator", [rect((LEFT_X, -282), (84, 84), TOP_LEFT),
+    return node("MagnetIndicator", [rect((LEFT_X, -270), (76, 76), TOP_LEFT),
                                     {"type": "MagnetUI", "background": "@Canvas/MagnetIndicator/Background:Image"}],
-                [node("Background", [rect((0, 0), (84, 84)), image("Sprites/Selection/Magnet", raycast=False)],
+                [node("Background", [rect((0, 0), (76, 76)), image("Sprites/Selection/Magnet", raycast=False)],
                       active=False)])
 
 
 def low_fuel():
-    return node("LowFuel", [rect((-EDGE - 130, -140), (240, 60), TOP_RIGHT),
+    """Low in the middle, where nothing else is: the longest translation takes two lines."""
+    return node("LowFuel", [rect((0, EDGE + 32), (360, 64), BOTTOM),
                             {"type": "LowFuelUI", "lowFuelText": "@Canvas/LowFuel/Label:LocalizedUI"}],
-                [node("Label", [rect((0, 0), (240, 60)), pill(), text(22, "#E74C3C"),
+                [node("Label", [rect((0, 0), (360, 64)), pill(), text(26, "#E74C3C"),
                                 {"type": "LocalizedUI", "localizationKey": "ui.gamescene.lowfuel"}], active=False)])
 
 
@@ -203,8 +206,8 @@ def hud_before():
 
 def hud_after():
     return [pause_button(), {"prefab": "Prefabs/DrawingControls"}, distance(),
-            countdown("MaxDistanceCountdown", -165, "#F7DC6F", "MaxDistanceCountdownUI"),
-            countdown("PhotoFinishCountdown", 165, "#ABEBC6", "PhotoFinishCountdownUI"),
+            countdown("MaxDistanceCountdown", -140, "#F7DC6F", "MaxDistanceCountdownUI"),
+            countdown("PhotoFinishCountdown", 140, "#ABEBC6", "PhotoFinishCountdownUI"),
             coin_reward_countdown(), booster_button(), magnet_indicator(), low_fuel()]
 
 
