@@ -79,10 +79,10 @@ def booster_popup():
 def quit_popup():
     h = 560
     body = panel(h, "ui.popup.quit.title", [
-        message((0, 120), "ui.popup.quit.message", (520, 110), 32),
+        message((0, 105), "ui.popup.quit.message", (520, 110), 32),
         # Staying is the safe answer: green and first; leaving is red.
-        button("PlayButton", (0, -40), (400, 104), "Sprites/UI/ButtonGreen", "ui.common.cancel"),
-        button("QuitButton", (0, -170), (400, 104), "Sprites/UI/ButtonRed", "ui.popup.quit.quit")])
+        button("PlayButton", (0, -50), (400, 104), "Sprites/UI/ButtonGreen", "ui.common.cancel"),
+        button("QuitButton", (0, -178), (400, 104), "Sprites/UI/ButtonRed", "ui.popup.quit.quit")])
     return popup("QuitPopUp", {"type": "QuitPopUp", "playButton": "@Panel/PlayButton:Button",
                                "quitButton": "@Panel/QuitButton:Button", "messageLabel": "@Panel/Message:Text"}, body)
 
