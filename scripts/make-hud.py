@@ -201,14 +201,15 @@ def drawing_controls():
 
 
 def hud_before():
-    return [targets(), star_panel(), level_label(), coins(), fuel()]
+    """Drawn under the endless results; the low-fuel warning is among them so that it never covers their buttons."""
+    return [targets(), star_panel(), level_label(), coins(), fuel(), low_fuel()]
 
 
 def hud_after():
     return [pause_button(), {"prefab": "Prefabs/DrawingControls"}, distance(),
             countdown("MaxDistanceCountdown", -140, "#F7DC6F", "MaxDistanceCountdownUI"),
             countdown("PhotoFinishCountdown", 140, "#ABEBC6", "PhotoFinishCountdownUI"),
-            coin_reward_countdown(), booster_button(), magnet_indicator(), low_fuel()]
+            coin_reward_countdown(), booster_button(), magnet_indicator()]
 
 
 KEPT = ("ResumeRibbon", "GameOverPopUp")  # the Canvas objects this script leaves as they stand
