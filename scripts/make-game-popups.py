@@ -47,8 +47,7 @@ def watch_and_earn_coins_popup():
             picture("CoinIcon", (-110, 0), (84, 84), COIN),
             label("Amount", (50, 0), (240, 100), 72, color="#FFD23F", align="MiddleLeft")]),
         button("WatchButton", (0, -170), (380, 110), "Sprites/UI/ButtonGreen", "ui.popup.watchandearncoins.watch"),
-        close_button(h)], fit=True)
-    body["children"][0]["components"][1]["fontSize"] = 32  # the longest translation on one line beside the close button
+        close_button(h)], fit=True, title_font=32)  # the longest translation on one line beside the close button
     return popup("WatchAndEarnCoinsPopUp", {"type": "WatchAndEarnCoinsPopUp", "watchButton": "@Panel/WatchButton:Button",
                                             "closeButton": "@Panel/CloseButton:Button",
                                             "rewardLabel": "@Panel/Reward/Amount:Text"}, body)

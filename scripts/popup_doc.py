@@ -44,12 +44,13 @@ def title_y(height):
     return height / 2 - height * 69 / 600  # the middle of the panel sprite's header band
 
 
-def panel(height, title_key, children, fit=False):
+def panel(height, title_key, children, fit=False, title_font=38):
     """`fit`: the panel shrinks to fit a window smaller than itself."""
     comps = [rect((0, 0), (PANEL_W, height)), image("Sprites/UI/PopUpPanel")]
     if fit:
         comps.append({"type": "FitToScreenUI"})
-    return node("Panel", comps, [label("Title", (0, title_y(height)), (PANEL_W - 150, 84), 38, title_key)] + children)
+    title = label("Title", (0, title_y(height)), (PANEL_W - 150, 84), title_font, title_key)
+    return node("Panel", comps, [title] + children)
 
 
 def popup(name, component, panel_node):
