@@ -1,5 +1,6 @@
 """The pieces the layout scripts build interface documents from (make-map-selection.py, make-popups.py,
-make-achievements-screen.py): an object, an image, a button around a label, and writing a document."""
+make-game-popups.py, make-hud.py, make-achievements-screen.py): an object, an image, a button around a label,
+and writing a document."""
 import json
 
 

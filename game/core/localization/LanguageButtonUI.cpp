@@ -20,13 +20,24 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void LanguageButtonUI::Fields(engine::FieldTable<LanguageButtonUI>& t) {
-    t.Add("flagImage", &LanguageButtonUI::flagImage).Add("nameLabel", &LanguageButtonUI::nameLabel);
+    t.Add("flagImage", &LanguageButtonUI::flagImage)
+        .Add("nameLabel", &LanguageButtonUI::nameLabel)
+        .Add("currentMark", &LanguageButtonUI::currentMark);
 }
 
 void LanguageButtonUI::RefreshUI(const Language& languageInfo) { language = languageInfo.Name; }
 
+void LanguageButtonUI::ShowCurrent() {
+    engine::GameObject* mark = currentMark.Get();
+    if (!mark) return;
+    const bool current = !language.empty() && LocalizationManager::IsManagerActive() &&
+                         LocalizationManager::Instance()->activeLanguageKey == language;
+    mark->SetActive(current);
+}
+
 void LanguageButtonUI::Start() {
     ShowFlag(flagImage.Get(), language);
+    ShowCurrent();
     if (engine::Text* label = nameLabel.Get()) label->text = Upper(language);
     engine::Ref<LanguageButtonUI> self(this);
     if (auto* button = GetComponent<engine::Button>())

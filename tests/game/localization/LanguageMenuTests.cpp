@@ -64,6 +64,31 @@ TEST_F(LanguageMenuTest, PickingAFlagSwitchesEveryLabelAndClosesTheMenu) {
     EXPECT_EQ(Title()->text, "GARAJ") << "the choice is kept";
 }
 
+// Only the language in use is marked, and the menu opened again after a switch marks the new one.
+TEST_F(LanguageMenuTest, TheMenuMarksTheLanguageInUse) {
+    auto marked = [](LanguageChangePopUp* menu) {
+        std::vector<std::string> names;
+        for (auto* button : menu->gameObject()->GetComponentsInChildren<LanguageButtonUI>())
+            if (button->currentMark && button->currentMark->activeInHierarchy()) names.push_back(button->language);
+        return names;
+    };
+    auto* menu = OpenLanguageMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(marked(menu), std::vector<std::string>{"English"});
+
+    auto buttons = menu->gameObject()->GetComponentsInChildren<LanguageButtonUI>();
+    ASSERT_GT(buttons.size(), 2u);
+    buttons[2]->GetComponent<engine::Button>()->onClick.Invoke();
+    Step();
+    const std::string chosen = LocalizationManager::Instance()->activeLanguageKey;
+    ASSERT_NE(chosen, "English");
+    PopUpManager::Instance()->CloseAllPopUps();
+    Step(2);
+    menu = OpenLanguageMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(marked(menu), std::vector<std::string>{chosen});
+}
+
 TEST_F(LanguageMenuTest, EveryOfferedLanguageStartsAndOpensItsSettingsWithoutAnError) {
     engine::ImageCodec::Install(std::make_shared<engine::BlankImageCodec>());  // finds the files, draws nothing
     std::vector<std::string> offered;

@@ -1,0 +1,91 @@
+// The heads-up display of a drive with every piece shown at once (a level with all four targets, its road
+// budget, the countdowns, the coin reward, the magnet and the low-fuel warning): on a phone, a tall phone and
+// a landscape window no two pieces overlap and each is whole on the screen.
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/game/level/LevelSceneTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora_test {
+namespace {
+
+using namespace velmora;
+using T = GameTargetType;
+
+class HudLayoutTest : public LevelSceneTest {
+protected:
+    void SetUp() override { StartLevelManagers(); }
+
+    // The pieces of the display: the Canvas's objects, and the drawing controls' own, but for the
+    // ready-set-go ribbon and the endless results, which show over it.
+    std::vector<engine::GameObject*> Pieces() {
+        std::vector<engine::GameObject*> pieces;
+        engine::Transform& canvas = engine->Find("Canvas")->transform();
+        for (int i = 0; i < canvas.childCount(); ++i) {
+            engine::GameObject* piece = canvas.GetChild(i)->gameObject();
+            if (piece->name == "ResumeRibbon" || piece->name == "GameOverPopUp") continue;
+            if (piece->name != "DrawingControls") {
+                pieces.push_back(piece);
+                continue;
+            }
+            for (int j = 0; j < piece->transform().childCount(); ++j)
+                pieces.push_back(piece->transform().GetChild(j)->gameObject());
+        }
+        return pieces;
+    }
+
+    static void ShowAll(engine::GameObject* object) {
+        object->SetActive(true);
+        for (int i = 0; i < object->transform().childCount(); ++i)
+            if (engine::GameObject* child = object->transform().GetChild(i)->gameObject(); child->name != "Tick") ShowAll(child);
+    }
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kTouching = 0.5f;  // pixels two neighbours may share
+    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kTouching &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kTouching;
+}
+
+// The level's name sits on the pill of the level's star row.
+bool SharesItsPlace(const std::string& a, const std::string& b) {
+    return (a == "LevelLabel" && b == "StarPanel") || (a == "StarPanel" && b == "LevelLabel");
+}
+
+TEST_F(HudLayoutTest, NoTwoPiecesOverlapAndEachIsWholeOnTheScreen) {
+    const std::vector<std::pair<int, int>> screens = {{720, 1280}, {1080, 2400}, {1280, 720}};
+    for (auto [width, height] : screens) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Screen::SetSize(width, height);
+        OpenLevel(Level(1, {{T::CollectCoins, 10}, {T::Flip, 2}, {T::DrawLimit, 20}, {T::TimeLimit, 40}}));
+        std::vector<engine::GameObject*> pieces = Pieces();
+        ASSERT_GT(pieces.size(), 10u);
+        for (engine::GameObject* piece : pieces) ShowAll(piece);
+        Step();
+
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        for (engine::GameObject* piece : pieces)
+            if (auto* rt = piece->GetComponent<engine::RectTransform>()) shown.emplace_back(piece->name, rt->WorldBounds());
+        for (const auto& [name, bounds] : shown) {
+            EXPECT_GE(bounds.xMin(), 0) << name;
+            EXPECT_GE(bounds.yMin(), 0) << name;
+            EXPECT_LE(bounds.xMax(), float(width)) << name;
+            EXPECT_LE(bounds.yMax(), float(height)) << name;
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                if (SharesItsPlace(shown[i].first, shown[j].first)) continue;
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora_test
