@@ -31,7 +31,8 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, stretch=Fal
 
 
 def text(value="", size=40, color="#FFFFFF", align="MiddleCenter", key=None, style=None):
-    comps = [{"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}]
+    comps = [layout_doc.fit({"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
+                             "raycastTarget": False})]
     if style:
         comps[0]["fontStyle"] = style
     if key:
@@ -138,7 +139,7 @@ def scene():
     levels_panel = node("LevelsPanel", [rect(stretch=True, size=(0, 0))], [
         node("LevelsTitle", [rect((0, -740), (640, 60), (0.5, 1))] + text("", 50, key="ui.mapselection.levels", style="Bold")),
         road_map(), play])
-    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5},
+    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "screenMatchMode": "Expand"},
                              {"type": "SelectionPanels", "mapsPanel": "@Canvas/MapsPanel",
                               "roadMapPanel": "@Canvas/LevelsPanel:RectTransform", "roadMapAlonePosition": [0, 330]}], [
         node("Background", [rect((0, 0), (0, 0), stretch=True), image("Sprites/Selection/Backdrop")]),
