@@ -1,6 +1,6 @@
 """The pieces the layout scripts build interface documents from (make-map-selection.py, make-popups.py,
 make-game-popups.py, make-hud.py, make-achievements-screen.py): an object, an image, a button around a label,
-and writing a document."""
+a text's best fit, and writing a document."""
 import json
 
 
@@ -25,6 +25,13 @@ def image(sprite=None, color="#FFFFFF", raycast=True):
 def button(name, rect, sprite, label, extra=()):
     """A pressable image that clicks, with `label` (an object) on it; `rect` is its RectTransform."""
     return node(name, [rect, image(sprite), {"type": "Button"}, {"type": "PlayButtonSoundEffect"}] + list(extra), [label])
+
+
+def fit(text_component):
+    """Best fit on a text above the smallest type size: a long translation shrinks, never below 22."""
+    if text_component["fontSize"] > 22:
+        text_component.update(resizeTextForBestFit=True, resizeTextMinSize=22)
+    return text_component
 
 
 def write(path, doc):

@@ -4,7 +4,7 @@
 list shows more rows on a tall phone and fewer on a landscape window; run it again after changing them."""
 from pathlib import Path
 
-from layout_doc import node, write
+from layout_doc import fit, node, write
 
 RES = Path(__file__).resolve().parent.parent / "resources"
 PANEL_W = 660
@@ -34,7 +34,8 @@ def image(sprite=None, color="#FFFFFF", raycast=False, **extra):
 
 
 def text(size, color="#FFFFFF", align="MiddleCenter", bold=False, key=None):
-    parts = [{"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}]
+    parts = [fit({"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color,
+                  "raycastTarget": False})]
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if key is not None:  # "" for a label whose key is set by code

@@ -31,7 +31,8 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, stretch=Fal
 
 
 def text(value="", size=40, color="#FFFFFF", align="MiddleCenter", key=None, style=None):
-    comps = [{"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}]
+    comps = [layout_doc.fit({"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
+                             "raycastTarget": False})]
     if style:
         comps[0]["fontStyle"] = style
     if key:
@@ -99,7 +100,9 @@ def road_map():
     width = ROAD_MARGIN * 2 + (LEVELS - 1) * SPACING
     content = node("Content", [rect((0, 0), (width, 330), (0, 0.5), pivot=(0, 0.5))], road_slots())
     view = node("Viewport", [rect((0, 0), (0, 0), stretch=True), {"type": "RectMask2D"}], [content])
-    scroller = node("RoadMap", [rect((0, -935), (720, 330), (0.5, 1)), image(color="#1C283340"),
+    across = {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -935],
+              "sizeDelta": [0, 330]}  # the whole width: a landscape screen shows more of the road
+    scroller = node("RoadMap", [across, image(color="#1C283340"),
                                 {"type": "ScrollRect", "content": "@Canvas/LevelsPanel/RoadMap/Viewport/Content:RectTransform",
                                  "viewport": "@Canvas/LevelsPanel/RoadMap/Viewport:RectTransform", "horizontal": True,
                                  "vertical": False, "movementType": "Clamped"},
@@ -109,7 +112,7 @@ def road_map():
 
 
 def coins():
-    return node("Coins", [rect((170, -70), (300, 80), (0.5, 1)), image(color="#00000066")], [
+    return node("Coins", [rect((-174, -70), (300, 80), (1, 1)), image(color="#00000066")], [  # the top bar's right corner
         node("CoinIcon", [rect((-110, 0), (56, 56)), image("Sprites/Pickups/Coin"),
                           {"type": "TweenScale", "playOnStart": False, "duration": 0.5, "punchScale": 0.3}]),
         node("CoinText", [rect((40, 0), (-80, 0), stretch=True)] + text("0", 44, align="MiddleLeft", style="Bold")
@@ -138,7 +141,7 @@ def scene():
     levels_panel = node("LevelsPanel", [rect(stretch=True, size=(0, 0))], [
         node("LevelsTitle", [rect((0, -740), (640, 60), (0.5, 1))] + text("", 50, key="ui.mapselection.levels", style="Bold")),
         road_map(), play])
-    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5},
+    canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [720, 1280], "screenMatchMode": "Expand"},
                              {"type": "SelectionPanels", "mapsPanel": "@Canvas/MapsPanel",
                               "roadMapPanel": "@Canvas/LevelsPanel:RectTransform", "roadMapAlonePosition": [0, 330]}], [
         node("Background", [rect((0, 0), (0, 0), stretch=True), image("Sprites/Selection/Backdrop")]),

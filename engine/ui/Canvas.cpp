@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -17,9 +18,16 @@ float Canvas::ScaleForScreen(Vector2 screen, Vector2 reference, float match) {
     return std::exp2(Mathf::Lerp(logWidth, logHeight, match));
 }
 
+float Canvas::ExpandScaleForScreen(Vector2 screen, Vector2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
-    return ScaleForScreen(UiModule::Get().screenSize(), referenceResolution, matchWidthOrHeight);
+    Vector2 screen = UiModule::Get().screenSize();
+    if (screenMatchMode == CanvasScreenMatch::Expand) return ExpandScaleForScreen(screen, referenceResolution);
+    return ScaleForScreen(screen, referenceResolution, matchWidthOrHeight);
 }
 
 Vector2 Canvas::logicalSize() const { return UiModule::Get().screenSize() / scaleFactor(); }
@@ -46,7 +54,7 @@ void Canvas::Place() {
 }
 
 void Canvas::AddLayoutInputs(LayoutInputs& into) const {
-    into.Add(int(scaleMode)), into.Add(referenceResolution), into.Add(matchWidthOrHeight), into.Add(constantScaleFactor);
+    into.Add(int(scaleMode)), into.Add(int(screenMatchMode)), into.Add(referenceResolution), into.Add(matchWidthOrHeight), into.Add(constantScaleFactor);
     into.Add(UiModule::Get().screenSize());
 }
 
@@ -64,6 +72,7 @@ void Canvas::OnDisable() {
 void Canvas::Fields(FieldTable<Canvas>& t) {
     t.Add("scaleMode", &Canvas::scaleMode)
         .Add("referenceResolution", &Canvas::referenceResolution)
+        .Add("screenMatchMode", &Canvas::screenMatchMode)
         .Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Add("constantScaleFactor", &Canvas::constantScaleFactor)
         .Add("sortingOrder", &Canvas::sortingOrder);

@@ -1,7 +1,9 @@
 #pragma once
 // The root of an interface: a screen-space rectangle laid out in reference units and scaled to the screen.
-// With ScaleWithScreenSize the scale blends, in log space, the width ratio (match 0) and the height ratio
-// (match 1) of the screen to the reference resolution, so one layout serves portrait and landscape phones.
+// With ScaleWithScreenSize the scale follows the screen's ratios to the reference resolution: blended in log
+// space between the width ratio (match 0) and the height ratio (match 1), or with Expand the smaller of the
+// two, so the whole reference area is always on screen and the spare room goes to the longer side (one
+// layout for tall phones, landscape and desktop windows).
 // World coordinates under a root canvas are screen pixels, origin at the bottom left, y up.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -20,15 +22,23 @@ template <> struct EnumNames<CanvasScaleMode> {
         {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
 };
 
+enum class CanvasScreenMatch { MatchWidthOrHeight = 0, Expand = 1 };
+template <> struct EnumNames<CanvasScreenMatch> {
+    static constexpr std::pair<CanvasScreenMatch, const char*> entries[] = {
+        {CanvasScreenMatch::MatchWidthOrHeight, "MatchWidthOrHeight"}, {CanvasScreenMatch::Expand, "Expand"}};
+};
+
 class Canvas : public Component {
 public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{800, 600};
-    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
+    CanvasScreenMatch screenMatchMode = CanvasScreenMatch::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0;  // MatchWidthOrHeight only: 0 follows the width, 1 the height
     float constantScaleFactor = 1;  // ConstantPixelSize only
     int sortingOrder = 0;           // higher draws later and is hit first
 
     static float ScaleForScreen(Vector2 screen, Vector2 reference, float match);
+    static float ExpandScaleForScreen(Vector2 screen, Vector2 reference);
 
     float scaleFactor() const;   // canvas units to pixels
     Vector2 logicalSize() const;  // the screen in canvas units

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/json/FieldTable.h"
 
 #include <cmath>
@@ -20,7 +21,21 @@ UiTextRun Text::Run(const GraphicPlacement& at) const {
     run.clipToRect = verticalOverflow == VerticalWrapMode::Truncate;
     run.lineSpacing = lineSpacing;
     run.rect = RectTransform::BoundsOf(rectTransform().rect(), at.toWorld);
+    if (resizeTextForBestFit) run.pixelSize = FittedPixelSize(run);
     return run;
+}
+
+bool Text::FitMemo::Matches(const UiTextRun& run) const {
+    return text == run.text && font == run.font && style == run.style && wrap == run.wrap &&
+           box == Vector2{run.rect.width, run.rect.height} && pixelSize == run.pixelSize && lineSpacing == run.lineSpacing;
+}
+
+float Text::FittedPixelSize(const UiTextRun& run) const {
+    if (fitMemo.Matches(run)) return fitMemo.fitted;
+    float unitsToPixels = fontSize > 0 ? run.pixelSize / float(fontSize) : 1;
+    fitMemo = {run.text, run.font, run.style, run.wrap, {run.rect.width, run.rect.height}, run.pixelSize, run.lineSpacing,
+               FitPixelSize(run, float(resizeTextMinSize) * unitsToPixels)};
+    return fitMemo.fitted;
 }
 
 void Text::Draw(UiDrawList& list, const GraphicPlacement& at) const {
@@ -39,7 +54,9 @@ void Text::Fields(FieldTable<Text>& t) {
         .Add("alignment", &Text::alignment)
         .Add("horizontalOverflow", &Text::horizontalOverflow)
         .Add("verticalOverflow", &Text::verticalOverflow)
-        .Add("lineSpacing", &Text::lineSpacing);
+        .Add("lineSpacing", &Text::lineSpacing)
+        .Add("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Add("resizeTextMinSize", &Text::resizeTextMinSize);
 }
 
 }  // namespace engine

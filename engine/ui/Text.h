@@ -1,6 +1,7 @@
 #pragma once
 // A run of UTF-8 text laid out in the element's rectangle. The toolkit hands the renderer the rectangle
-// and the settings; the renderer's fonts shape, wrap and draw the glyphs.
+// and the settings; the renderer's fonts shape, wrap and draw the glyphs. With best fit on, a text too
+// long for its rectangle is drawn smaller, down to its minimum size, so it fits in every language.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -31,10 +32,25 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;  // canvas units, best fit only
 
     UiTextRun Run(const GraphicPlacement& at) const;  // what Draw hands over, in screen pixels
     void Draw(UiDrawList& list, const GraphicPlacement& at) const override;
     static void Fields(FieldTable<Text>& t);
+
+private:
+    // The last fitted run: measured again only when what it is laid out with changes.
+    struct FitMemo {
+        std::string text, font;
+        FontStyle style = FontStyle::Normal;
+        bool wrap = true;
+        Vector2 box;
+        float pixelSize = 0, lineSpacing = 1, fitted = 0;
+        bool Matches(const UiTextRun& run) const;
+    };
+    float FittedPixelSize(const UiTextRun& run) const;
+    mutable FitMemo fitMemo;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
@@ -46,9 +47,7 @@ void PaintTriangles(Painter& painter, const UiDrawCommand& command) {
 }
 
 void PaintText(Painter& painter, const UiTextRun& run) {
-    bool bold = run.style == FontStyle::Bold || run.style == FontStyle::BoldItalic;
-    std::shared_ptr<Font> font = run.font.empty() ? nullptr : Resources::Load<Font>(run.font);
-    if (!font) font = Font::Default(bold);
+    std::shared_ptr<Font> font = FontForRun(run);
     if (!font) return;
     TextSettings settings;
     settings.fontSize = run.pixelSize;

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "game/ui/ArrowUI.h"
 #include "game/ui/ButtonTweenerUI.h"
+#include "game/ui/CanvasScaleCamera.h"
 #include "game/ui/PauseButtonUI.h"
 #include "game/ui/TweenShake.h"
 #include "game/ui/TypeWriterUI.h"
@@ -62,6 +63,7 @@
 namespace velmora {
 
 void RegisterUIComponents() {
+    engine::ComponentTypes::Register<CanvasScaleCamera>("CanvasScaleCamera");
     engine::ComponentTypes::Register<AchievementsPopUp>("AchievementsPopUp");
     engine::ComponentTypes::Register<AchievementRowUI>("AchievementRowUI");
     engine::ComponentTypes::Register<SceneButtonUI>("SceneButtonUI");

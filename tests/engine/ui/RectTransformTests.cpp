@@ -110,6 +110,32 @@ TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+TEST(CanvasScale, ExpandKeepsTheWholeReferenceOnScreenWhateverTheShape) {
+    const Vector2 reference{720, 1280};
+    const Vector2 screens[] = {{720, 1280}, {1080, 2400}, {1280, 720}, {1920, 1080}, {600, 800}, {2560, 1080}};
+    for (Vector2 screen : screens) {
+        Vector2 logical = screen / Canvas::ExpandScaleForScreen(screen, reference);
+        EXPECT_GE(logical.x, reference.x - 1e-3f) << screen.x << "x" << screen.y;
+        EXPECT_GE(logical.y, reference.y - 1e-3f) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(std::fabs(logical.x - reference.x) < 1e-3f || std::fabs(logical.y - reference.y) < 1e-3f)
+            << "one side is matched exactly: " << screen.x << "x" << screen.y;
+    }
+    EXPECT_EQ(Canvas::ExpandScaleForScreen({0, 720}, reference), 1) << "a screen not there yet";
+}
+
+TEST_F(RectTransformTest, AnExpandingCanvasLaysOutLandscapeByTheHeight) {
+    canvas->referenceResolution = {800, 600};
+    canvas->screenMatchMode = CanvasScreenMatch::Expand;
+    RectTransform& full = Element("Full", root(), {});
+    full.SetAnchors({0, 0}, {1, 1});
+    full.SetSizeDelta({0, 0});
+    Screen::SetSize(2400, 900);  // 3x the width, 1.5x the height
+    Step();
+    EXPECT_NEAR(canvas->scaleFactor(), 1.5f, 1e-5f);
+    EXPECT_NEAR(full.rect().width, 1600, 1e-3f);
+    EXPECT_NEAR(full.rect().height, 600, 1e-3f);
+}
+
 TEST_F(RectTransformTest, TheCanvasCoversTheScreenAtItsScale) {
     RectTransform& full = Element("Full", root(), {});
     full.SetAnchors({0, 0}, {1, 1});
