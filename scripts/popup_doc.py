@@ -17,7 +17,8 @@ def rect(pos=(0, 0), size=(100, 100), stretch=False):
 
 
 def label(name, pos, size, font, key=None, value="", color="#FFFFFF", align="MiddleCenter", bold=True):
-    t = {"type": "Text", "text": value, "fontSize": font, "alignment": align, "color": color, "raycastTarget": False}
+    t = layout_doc.fit({"type": "Text", "text": value, "fontSize": font, "alignment": align, "color": color,
+                        "raycastTarget": False})
     if bold:
         t["fontStyle"] = "Bold"
     comps = [rect(pos, size), t]

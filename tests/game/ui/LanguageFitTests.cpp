@@ -19,7 +19,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,6 @@ struct Shape {
     int width, height;
 };
 const Shape kShapes[] = {{"9:16", 720, 1280}, {"9:20", 1080, 2400}, {"16:9", 1280, 720}};
-
-// Known to wrap onto a second line their box has no room for, in most languages, until their documents
-// turn best fit on: "document/Path/To/Text" as a failure names it.
-const std::set<std::string> kKnownMisfits = {
-    "PopUps/BoosterPopUp/Panel/Title",               // the booster pop-up's title
-    "PopUps/WatchAndEarnCoinsPopUp/Panel/Title",     // the free-coins video pop-up's title
-    "PopUps/UpdateRequiredPopUp/Panel/Title",        // the small pop-ups of make-popups.py
-    "PopUps/ShareAndUnlockCarPopUp/Panel/Title",
-    "PopUps/EndlessModeUnlockedPopUp/Panel/Title",   // the new-map invitation
-    "PopUps/EndlessModeUnlockedPopUp/Panel/Message",
-};
 
 std::string PathOf(const engine::Transform& t) {
     return t.parent() ? PathOf(*t.parent()) + "/" + t.gameObject()->name : t.gameObject()->name;
@@ -71,8 +59,7 @@ protected:
                 Step();
                 for (engine::GameObject* root : roots)
                     for (const std::string& misfit : Misfits(*root))
-                        if (!kKnownMisfits.count(document + "/" + misfit.substr(0, misfit.find(':'))))
-                            ADD_FAILURE() << document << "/" << misfit << " in " << language.Name << " at " << shape.name;
+                        ADD_FAILURE() << document << "/" << misfit << " in " << language.Name << " at " << shape.name;
             }
         }
         languages->ChangeLanguage("English", false);
