@@ -2,15 +2,18 @@
 """Writes the heads-up display of a drive: the objects of the Canvas in resources/Scenes/GameScene.json (all but
 the ready-set-go ribbon and the endless results, which are left as they stand, as is the rest of the scene) and
 resources/Prefabs/DrawingControls.json. Everything hangs from the top edge in one centre column, so the same
-layout serves portrait phones (720 x 1280 canvas units down to 644 x 1431 at 9:20) and a landscape window
-(1280 x 720):
+layout serves portrait phones (720 x 1280 canvas units down to 644 x 1431 at 9:20):
 
     pause | coins                 distance                fuel
     booster      best to beat | next coin reward | photo finish
     magnet              LEVEL N  * * *
                        ROAD LEFT: N
-                       level targets, one row each
+                 level targets, two to a row
                          LOW FUEL!                  clear lines
+
+A landscape window (1280 x 720) has the car under that column, so there the column's pieces move
+(`LandscapePositionUI`): the distance into the top bar, the countdowns and the level's row closed up under
+it, the road budget to a right column under the fuel gauge, and the targets behind the car, under the magnet.
 
 Run it again after changing the layout."""
 import json
@@ -45,6 +48,12 @@ def text(size, color="#FFFFFF", align="MiddleCenter", value=""):
 
 def picture(name, pos, size, sprite, color="#FFFFFF"):
     return node(name, [rect(pos, size), image(sprite, color=color, raycast=False)])
+
+
+def landscape(pos):
+    """Where a piece of the top centre column goes in a landscape window, clear of the car: the distance
+    joins the top bar, the level's row closes up under it, and the road budget and targets move to the right."""
+    return {"type": "LandscapePositionUI", "landscapePosition": list(pos)}
 
 
 def pill():
@@ -82,6 +91,8 @@ def fuel():
 
 
 LEVEL_ROW_Y = -272
+LANDSCAPE_LEVEL_ROW_Y = -190
+LANDSCAPE_RIGHT_X = 400  # the right column, under the fuel gauge
 
 
 def star_panel():
@@ -91,14 +102,14 @@ def star_panel():
         pos = (50 + 60 * i, 0)
         slots.append(picture(f"Slot{i + 1}", pos, (54, 54), "Sprites/Level/StarSlot"))
         stars.append(picture(f"Star{i + 1}", pos, (54, 54), "Sprites/Level/StarIcon"))
-    return node("StarPanel", [rect((0, LEVEL_ROW_Y), (400, 68), TOP),
+    return node("StarPanel", [rect((0, LEVEL_ROW_Y), (400, 68), TOP), landscape((0, LANDSCAPE_LEVEL_ROW_Y)),
                               {"type": "LevelStarPanelController",
                                "starList": [f"@Canvas/StarPanel/Star{i + 1}" for i in range(3)]}],
                 [node("Badge", [stretch(), pill()])] + slots + stars)
 
 
 def level_label():
-    return node("LevelLabel", [rect((-92, LEVEL_ROW_Y), (190, 56), TOP), text(30),
+    return node("LevelLabel", [rect((-92, LEVEL_ROW_Y), (190, 56), TOP), landscape((-92, LANDSCAPE_LEVEL_ROW_Y)), text(30),
                                {"type": "LevelUI", "level": "@Canvas/LevelLabel:Text"}])
 
 
@@ -108,32 +119,39 @@ TARGETS = [  # row, component, target type, icon, bar colour
     ("DrawRow", "GameTargetDrawLimitUI", 3, "Sprites/DrawLimitIcon", "#5DADE2"),
     ("TimeRow", "GameTargetTimeLimitUI", 4, "Sprites/TimeLimitIcon", "#EC7063"),
 ]
-ROW_H, ROW_GAP, TARGETS_TOP = 52, 8, -384
+ROW_W, ROW_H, ROW_GAP, TARGETS_TOP = 300, 52, (12, 8), -376
+TARGET_COLUMNS = 2  # two rows at most, clear of the car below them
+LANDSCAPE_ROAD_LEFT_Y, LANDSCAPE_TARGETS_TOP = -260, -345  # the targets behind the car, under the magnet
 
 
-def target_row(name, component, target_type, icon, color, index):
+def target_row(name, component, target_type, icon, color):
     at = f"@Canvas/Targets/{name}"
-    return node(name, [rect((0, -ROW_H / 2 - index * (ROW_H + ROW_GAP)), (320, ROW_H), TOP),
+    return node(name, [rect((0, 0), (ROW_W, ROW_H), TOP),
                        image("Sprites/UI/Row", raycast=False),
                        {"type": component, "targetText": f"{at}/Text:Text", "tick": f"{at}/Tick",
                         "progressBar": f"{at}/Bar:Image", "levelTarget": {"targetType": target_type, "target": 1}}], [
-        picture("Icon", (-134, 0), (40, 40), icon),
-        node("Text", [rect((4, 8), (220, 30)), text(24)]),
-        picture("Track", (4, -13), (220, 14), "Sprites/UI/BarBack"),
-        node("Bar", [rect((4, -13), (212, 8)),
+        picture("Icon", (-124, 0), (40, 40), icon),
+        node("Text", [rect((0, 8), (200, 30)), text(24)]),
+        picture("Track", (0, -13), (200, 14), "Sprites/UI/BarBack"),
+        node("Bar", [rect((0, -13), (192, 8)),
                      {"type": "Image", "sprite": "Sprites/UI/BarFill", "color": color, "imageType": "Filled",
                       "fillMethod": "Horizontal", "fillAmount": 0, "raycastTarget": False}]),
-        node("Tick", [rect((136, 0), (36, 36)), image("Sprites/UI/Tick", raycast=False)], active=False)])
+        node("Tick", [rect((124, 0), (36, 36)), image("Sprites/UI/Tick", raycast=False)], active=False)])
 
 
 def targets():
-    height = len(TARGETS) * ROW_H + (len(TARGETS) - 1) * ROW_GAP
-    return node("Targets", [rect((0, TARGETS_TOP - height / 2), (320, height), TOP),
-                            {"type": "VerticalLayoutGroup", "spacing": ROW_GAP, "childForceExpandWidth": False,
-                             "childForceExpandHeight": False},
+    rows = -(-len(TARGETS) // TARGET_COLUMNS)
+    width = TARGET_COLUMNS * ROW_W + (TARGET_COLUMNS - 1) * ROW_GAP[0]
+    height = rows * ROW_H + (rows - 1) * ROW_GAP[1]
+    landscape_x = EDGE + width / 2 - 640  # from the left edge of a 1280-wide window
+    return node("Targets", [rect((0, TARGETS_TOP - height / 2), (width, height), TOP),
+                            landscape((landscape_x, LANDSCAPE_TARGETS_TOP - height / 2)),
+                            {"type": "GridLayoutGroup", "cellSize": [ROW_W, ROW_H], "spacing": list(ROW_GAP),
+                             "constraint": "FixedColumnCount", "constraintCount": TARGET_COLUMNS,
+                             "childAlignment": "UpperCenter"},
                             {"type": "GameTargetUI",
                              "targetUIList": [f"@Canvas/Targets/{row[0]}:{row[1]}" for row in TARGETS]}],
-                [target_row(*row, i) for i, row in enumerate(TARGETS)])
+                [target_row(*row) for row in TARGETS])
 
 
 # ---- after them
@@ -148,18 +166,19 @@ def pause_button():
 
 
 def distance():
-    return node("Distance", [rect((0, -150), (240, 64), TOP), pill(), text(44, value="0"), {"type": "DistanceUI"}])
+    return node("Distance", [rect((0, -150), (240, 64), TOP), landscape((0, BAR_Y)), pill(), text(44, value="0"), {"type": "DistanceUI"}])
 
 
 COUNTDOWN_Y = -212
+LANDSCAPE_COUNTDOWN_Y = -130
 
 
 def countdown(name, x, color, component):
-    return node(name, [rect((x, COUNTDOWN_Y), (110, 44), TOP), pill(), text(28, color, value="0"), {"type": component}])
+    return node(name, [rect((x, COUNTDOWN_Y), (110, 44), TOP), landscape((x, LANDSCAPE_COUNTDOWN_Y)), pill(), text(28, color, value="0"), {"type": component}])
 
 
 def coin_reward_countdown():
-    return node("CoinRewardCountdown", [rect((0, COUNTDOWN_Y), (160, 44), TOP),
+    return node("CoinRewardCountdown", [rect((0, COUNTDOWN_Y), (160, 44), TOP), landscape((0, LANDSCAPE_COUNTDOWN_Y)),
                                         {"type": "CoinRewardCountdownUI",
                                          "countdownLabel": "@Canvas/CoinRewardCountdown/Label:Text",
                                          "coinImage": "@Canvas/CoinRewardCountdown/Coin:Image"}], [
@@ -190,7 +209,7 @@ def low_fuel():
 def drawing_controls():
     clear = round_button("ClearLinesButton", rect((-EDGE - 56, EDGE + 62), (112, 112), BOTTOM_RIGHT),
                          "Sprites/UI/ButtonRoundRed", "Sprites/UI/EraserIcon", [{"type": "ClearLineUI"}], 64)
-    road_left = node("DrawLimit", [rect((0, -342), (460, 56), TOP),
+    road_left = node("DrawLimit", [rect((0, -342), (460, 56), TOP), landscape((LANDSCAPE_RIGHT_X, LANDSCAPE_ROAD_LEFT_Y)),
                                    {"type": "DrawLimitUI", "panel": "@DrawLimit/Panel",
                                     "label": "@DrawLimit/Panel/Text:LocalizedUI"}],
                      [node("Panel", [stretch(), pill()], [

@@ -4,6 +4,7 @@
 #include "game/ui/ArrowUI.h"
 #include "game/ui/ButtonTweenerUI.h"
 #include "game/ui/CanvasScaleCamera.h"
+#include "game/ui/LandscapePositionUI.h"
 #include "game/ui/PauseButtonUI.h"
 #include "game/ui/TweenShake.h"
 #include "game/ui/TypeWriterUI.h"
@@ -64,6 +65,7 @@ namespace velmora {
 
 void RegisterUIComponents() {
     engine::ComponentTypes::Register<CanvasScaleCamera>("CanvasScaleCamera");
+    engine::ComponentTypes::Register<LandscapePositionUI>("LandscapePositionUI");
     engine::ComponentTypes::Register<AchievementsPopUp>("AchievementsPopUp");
     engine::ComponentTypes::Register<AchievementRowUI>("AchievementRowUI");
     engine::ComponentTypes::Register<SceneButtonUI>("SceneButtonUI");

@@ -1,7 +1,9 @@
 // The heads-up display of a drive with every piece shown at once (a level with all four targets, its road
 // budget, the countdowns, the coin reward, the magnet and the low-fuel warning): on a phone, a tall phone and
-// a landscape window no two pieces overlap and each is whole on the screen.
+// a landscape window no two pieces overlap, each is whole on the screen, and none covers the car.
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/level/LevelSceneTest.h"
 
@@ -47,6 +49,20 @@ protected:
     }
 };
 
+// The car's body and wheels on the screen, in pixels.
+engine::Rect CarOnScreen(const engine::GameObject& car) {
+    const engine::Camera* camera = engine::Camera::main();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::SpriteRenderer* part : car.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        const engine::Rect world = part->WorldBounds();
+        for (engine::Vector3 corner : {engine::Vector3{world.xMin(), world.yMin(), 0}, engine::Vector3{world.xMax(), world.yMax(), 0}}) {
+            engine::Vector3 p = camera->WorldToScreenPoint(corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kTouching = 0.5f;  // pixels two neighbours may share
     return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kTouching &&
@@ -72,7 +88,11 @@ TEST_F(HudLayoutTest, NoTwoPiecesOverlapAndEachIsWholeOnTheScreen) {
         std::vector<std::pair<std::string, engine::Rect>> shown;
         for (engine::GameObject* piece : pieces)
             if (auto* rt = piece->GetComponent<engine::RectTransform>()) shown.emplace_back(piece->name, rt->WorldBounds());
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        const engine::Rect car = CarOnScreen(*Car()->gameObject());
+        ASSERT_GT(car.width, 10);
         for (const auto& [name, bounds] : shown) {
+            EXPECT_FALSE(Overlap(bounds, car)) << name << " covers the car";
             EXPECT_GE(bounds.xMin(), 0) << name;
             EXPECT_GE(bounds.yMin(), 0) << name;
             EXPECT_LE(bounds.xMax(), float(width)) << name;
