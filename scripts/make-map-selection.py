@@ -112,7 +112,7 @@ def road_map():
 
 
 def coins():
-    return node("Coins", [rect((-174, -70), (300, 80), (1, 1)), image(color="#00000066")], [  # the top bar's right corner
+    return node("Coins", [rect((-174, -70), (300, 80), (1, 1)), image("Sprites/UI/CounterPill", raycast=False)], [  # the top bar's right corner
         node("CoinIcon", [rect((-110, 0), (56, 56)), image("Sprites/Pickups/Coin"),
                           {"type": "TweenScale", "playOnStart": False, "duration": 0.5, "punchScale": 0.3}]),
         node("CoinText", [rect((40, 0), (-80, 0), stretch=True)] + text("0", 44, align="MiddleLeft", style="Bold")
