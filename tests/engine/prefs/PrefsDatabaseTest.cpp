@@ -43,7 +43,7 @@ const Damage kDamages[] = {
     {"Garbage", [](PrefsFixture& t) { t.WriteFile(t.DatabaseFile(), RandomBytes(8192)); }},
     {"GarbageAfterHeader",
      [](PrefsFixture& t) {
-         std::string bytes = t.ReadFile(t.DatabaseFile());
+         std::string bytes = ReadFile(t.DatabaseFile());
          ASSERT_GT(bytes.size(), 200u);
          bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100));
          t.WriteFile(t.DatabaseFile(), bytes);

@@ -42,9 +42,4 @@ void PrefsFixture::WriteFile(const std::filesystem::path& file, const std::strin
     ASSERT_TRUE(out.good()) << file;
 }
 
-std::string PrefsFixture::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 }  // namespace velmora_test

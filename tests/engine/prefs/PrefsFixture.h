@@ -2,6 +2,7 @@
 // A fresh data directory per test with the stores open on it, the log captured, and nothing left behind.
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@ public:
     // Runs SQL on the closed database, as a player editing the file would.
     void EditDatabase(const std::string& sql) const;
     void WriteFile(const std::filesystem::path& file, const std::string& bytes) const;
-    static std::string ReadFile(const std::filesystem::path& file);
-
     std::filesystem::path dataDir;
     engine::LogCapture log;
 };

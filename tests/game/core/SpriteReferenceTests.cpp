@@ -6,25 +6,19 @@
 #include "game/core/localization/FlagSprite.h"
 #include "game/core/settings/MapType.h"
 #include "game/ui/results/CategoryCompletePopUp.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
 const std::filesystem::path kResources = VELMORA_RESOURCE_DIR;
 const std::filesystem::path kRepository = kResources.parent_path();
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmora_test::ReadFile;
 
 struct Reference {
     std::string path;

@@ -5,10 +5,10 @@
 #include "engine/json/JsonValue.h"
 #include "engine/json/Record.h"
 #include "game/core/localization/Translation.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,12 +20,7 @@ namespace {
 const std::filesystem::path kResources = VELMORA_RESOURCE_DIR;
 const std::filesystem::path kRepository = kResources.parent_path();
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmora_test::ReadFile;
 
 std::set<std::string> KeyList() {
     std::set<std::string> keys;
