@@ -118,7 +118,7 @@ void Engine::DestroyComponentNow(Component& c) {
     registry.Unregister(c.id());
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);  // frees c
+    if (it != list.end()) list.erase(it), ++c.owner->componentEdits;  // frees c
 }
 
 void Engine::DestroyObjectNow(GameObject& root) {

@@ -31,6 +31,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, bool awake) 
     raw->deferred = !awake;
     owner->Register(raw);
     components.push_back(std::move(component));
+    ++componentEdits;
     if (awake) owner->RefreshActivation(*raw);
     return raw;
 }

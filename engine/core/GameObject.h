@@ -79,6 +79,7 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    uint64_t componentsVersion() const { return componentEdits; }  // changes whenever one is added or removed
 
     // Depth-first over this object and its descendants, skipping inactive ones unless asked; the visitor
     // answers false to stop.
@@ -98,6 +99,7 @@ private:
     Engine* owner;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components;
+    uint64_t componentEdits = 1;
     bool active = true;
     bool hierarchyActive = true;  // kept by the engine: active and every ancestor active
     bool persistent = false;

@@ -26,7 +26,14 @@ void Renderer::OnDestroy() {
     registered = false;
 }
 
-bool Renderer::HasVisibilityListener() const { return gameObject()->GetComponent<VisibilityListener>() != nullptr; }
+bool Renderer::HasVisibilityListener() const {
+    const GameObject& object = *gameObject();
+    if (listenerCheckedAt != object.componentsVersion()) {
+        listenerCheckedAt = object.componentsVersion();
+        listened = object.GetComponent<VisibilityListener>() != nullptr;
+    }
+    return listened;
+}
 
 void Renderer::SetVisible(bool value) {
     if (visible == value) return;

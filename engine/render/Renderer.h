@@ -53,6 +53,8 @@ private:
     friend class RenderModule;
     void SetVisible(bool value);
     bool visible = false;
+    mutable bool listened = false;
+    mutable uint64_t listenerCheckedAt = 0;  // the object's components version `listened` was found at
     bool registered = false;
     uint64_t registration = 0;
 };

@@ -74,6 +74,9 @@ TEST_F(Visibility, AFrameThatDrawsNothingTestsOnlyListenedRenderers) {
     EXPECT_TRUE(renderer->isVisible());
     EXPECT_FALSE(unheard->isVisible());
     EXPECT_EQ(watcher->events, std::vector<std::string>{"visible"});
+    auto* late = unheard->gameObject()->AddComponent<VisibilityLog>();
+    Step();
+    EXPECT_EQ(late->events, std::vector<std::string>{"visible"}) << "a listener added later is heard";
 }
 
 }  // namespace
