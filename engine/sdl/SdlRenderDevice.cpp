@@ -103,7 +103,7 @@ constexpr float kExact = 1e-3f;  // device pixels or texels
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kExact; }
 
-// Two triangles that make an upright rectangle of one colour with the texture unflipped and in whole texels
+// Two triangles that make an upright rectangle of one colour with the texture unflipped
 // (the painter's quads, the interface's rectangles); nothing for any other shape.
 struct UprightQuad {
     SDL_FRect destination;
@@ -134,23 +134,28 @@ std::optional<UprightQuad> Upright(const Vertex* const (&v)[6], int textureWidth
     const unsigned shared = inFirst & inSecond;
     if (std::popcount(inFirst) != 3 || std::popcount(inSecond) != 3 || (inFirst | inSecond) != 15 || (shared != 9 && shared != 6))
         return std::nullopt;
-    UprightQuad q{{x0, y0, x1 - x0, y1 - y0}, {}, v[0]->color};
+    // The pixels the triangle rasteriser fills for these corners: it truncates them to whole pixels. A blit
+    // of the float rectangle would truncate its width as well and end a pixel short of the next piece.
+    const float left = std::trunc(x0), top = std::trunc(y0);
+    UprightQuad q{{left, top, std::trunc(x1) - left, std::trunc(y1) - top}, {}, v[0]->color};
     if (textureWidth == 0) return q;
     const Vector2 tl = corner[0]->uv, tr = corner[1]->uv, bl = corner[2]->uv, br = corner[3]->uv;
     if (!Near(tl.x, bl.x) || !Near(tr.x, br.x) || !Near(tl.y, tr.y) || !Near(bl.y, br.y) || br.x <= tl.x || br.y <= tl.y)
         return std::nullopt;
-    const float u0 = tl.x * float(textureWidth), u1 = br.x * float(textureWidth);
-    const float v0 = tl.y * float(textureHeight), v1 = br.y * float(textureHeight);
-    if (!Near(u0, std::round(u0)) || !Near(u1, std::round(u1)) || !Near(v0, std::round(v0)) || !Near(v1, std::round(v1)))
-        return std::nullopt;
-    q.source = {int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
-    // Within a pixel of the source's own size (a few for a large one, whose rounded raster can be off by
-    // more): copied pixel for pixel, the fastest blit of all.
-    auto snap = [](float& drawn, int source) {
-        if (std::fabs(drawn - float(source)) <= std::max(1.0f, 0.002f * float(source))) drawn = float(source);
+    // To the nearest whole texels (a piece of a tile cut at the ground's top starts within a texel): half a
+    // texel off at most, where handing the rectangle to SDL would have it truncate the size and leave a seam.
+    const int u0 = int(std::lround(tl.x * float(textureWidth))), u1 = int(std::lround(br.x * float(textureWidth)));
+    const int v0 = int(std::lround(tl.y * float(textureHeight))), v1 = int(std::lround(br.y * float(textureHeight)));
+    if (u1 <= u0 || v1 <= v0) return std::nullopt;
+    q.source = {u0, v0, u1 - u0, v1 - v0};
+    // A source a pixel larger than drawn (a few for a large one, whose rounded raster can be off by more)
+    // loses its last ones and is copied pixel for pixel, the fastest blit of all. The drawn size stays, so
+    // the rectangle still meets its neighbours.
+    auto crop = [](float drawn, int& source) {
+        if (float(source) > drawn && float(source) - drawn <= std::max(1.0f, 0.002f * float(source))) source = int(drawn);
     };
-    snap(q.destination.w, q.source.w);
-    snap(q.destination.h, q.source.h);
+    crop(q.destination.w, q.source.w);
+    crop(q.destination.h, q.source.h);
     return q;
 }
 
@@ -180,12 +185,18 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, std::span<const Verte
     }
     ++drawCalls;
     size_t drawn = 0;  // triangles before this index are drawn
-    if (blitRectangles && indices.size() % 6 == 0)
-        for (size_t q = 0; q < indices.size(); q += 6) {
+    // Any two triangles in a row may make a rectangle (the pieces of a tiled ground are fans of one to four
+    // triangles). Left to SDL, it would blit such a pair itself, its size truncated: a seam.
+    if (blitRectangles)
+        for (size_t q = 0; q + 6 <= indices.size();) {
             std::optional<UprightQuad> quad = UprightAt(vertices, indices.subspan(q, 6), t);
-            if (!quad) continue;
+            if (!quad) {
+                q += 3;
+                continue;
+            }
             if (drawn < q) DrawGeometry(t, vertices, indices.subspan(drawn, q - drawn));
-            drawn = q + 6;
+            q += 6;
+            drawn = q;
             if (t) {
                 SDL_RenderCopyF(renderer_, t->texture, &quad->source, &quad->destination);
                 continue;

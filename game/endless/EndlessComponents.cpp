@@ -1,6 +1,7 @@
 #include "game/endless/EndlessComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/endless/BackgroundDrift.h"
 #include "game/endless/BrickGenerator.h"
 #include "game/endless/CoinGenerator.h"
 #include "game/endless/CoinPackController.h"
@@ -41,6 +42,7 @@ void RegisterEndlessComponents() {
     ComponentTypes::Register<EndlessRoadMarkers>("EndlessRoadMarkers");
     ComponentTypes::Register<MapBackgroundController>("MapBackgroundController");
     ComponentTypes::Register<EndlessPlatformController>("EndlessPlatformController");
+    ComponentTypes::Register<BackgroundDrift>("BackgroundDrift");
 
     // The distance read-outs.
     ComponentTypes::Register<DistanceUI>("DistanceUI");

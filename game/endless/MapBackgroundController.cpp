@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/level/SceneDressing.h"
 
@@ -11,7 +12,8 @@ namespace velmora {
 void MapBackgroundController::Fields(engine::FieldTable<MapBackgroundController>& t) {
     t.Add("backgroundList", &MapBackgroundController::backgroundList)
         .Add("mapGeneratorList", &MapBackgroundController::mapGeneratorList)
-        .Add("colorController", &MapBackgroundController::colorController);
+        .Add("colorController", &MapBackgroundController::colorController)
+        .Add("clearColorList", &MapBackgroundController::clearColorList);
 }
 
 void MapBackgroundController::Awake() {
@@ -20,6 +22,8 @@ void MapBackgroundController::Awake() {
     for (size_t i = 0; i < mapGeneratorList.size(); ++i)
         if (engine::GameObject* generator = mapGeneratorList[i].Get()) generator->SetActive(i == map);
     if (BackgroundColorController* colors = colorController.Get()) colors->ChangeBackgroundColor();
+    if (engine::Camera* camera = engine::Camera::main(); camera && map < clearColorList.size())
+        camera->backgroundColor = clearColorList[map];
     for (size_t i = 0; i < backgroundList.size(); ++i)
         if (engine::GameObject* background = backgroundList[i].Get()) {
             if (i == map) background->SetActive(true);

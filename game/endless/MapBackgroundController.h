@@ -1,7 +1,9 @@
 #pragma once
 // Switches on the current map's generator objects and background in the game scene: the other maps'
-// generators are switched off, their backgrounds removed.
+// generators are switched off, their backgrounds removed. The main camera clears to the map's colour, so
+// what shows under the sky (deep in a pit) carries on its hills' shade.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -20,6 +22,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> backgroundList;   // by map type value
     std::vector<engine::Ref<engine::GameObject>> mapGeneratorList;  // by map type value
     engine::Ref<BackgroundColorController> colorController;         // none: found in the scene
+    std::vector<engine::Color> clearColorList;                      // by map type value; none: left as it is
 
     static void Fields(engine::FieldTable<MapBackgroundController>& t);
 

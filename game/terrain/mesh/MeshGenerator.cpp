@@ -27,7 +27,8 @@ MeshData MeshGenerator::build_data(const MeshShapes::Points& line, Vector3 o,
         }
         case MeshType::top:
             data.vertices = MeshShapes::top_block(line, gap, thickness);
-            data.uv = MeshShapes::projected_tcs(data.vertices, o, tile_size);
+            data.uv = mapping == Mapping::path ? MeshShapes::path_tcs(data.vertices, s, tile_size, right)
+                                               : MeshShapes::projected_tcs(data.vertices, o, tile_size);
             break;
         default:
             data.vertices = MeshShapes::bottom_block(line, thickness);

@@ -70,4 +70,59 @@ TEST_F(RenderDeviceTest, RectanglesAndOtherTrianglesKeepTheirOrder) {
     EXPECT_EQ(Pixel(frame, 10, 16), (Color32{255, 255, 255, 255}));
 }
 
+// A ground of repeating tiles is cut into pieces at every tile edge, each a fan of triangles wherever it
+// starts in the batch. Two cells of a frame where the ground showed a seam: the upper one cut at the
+// ground's top, so its texture starts within a texel. Wherever the pieces fall in the batch, they meet.
+TEST_F(RenderDeviceTest, TiledPiecesMeetWithoutASeam) {
+    display.reset();  // a taller screen than the others need
+    display = velmora_test::OpenHeadlessDisplay(*engine, 60, 300);
+    ASSERT_TRUE(display);
+    Bitmap soil(46, 46);
+    for (size_t i = 0; i < soil.rgba.size(); i += 4) soil.rgba[i + 1] = soil.rgba[i + 3] = 255;  // opaque green
+    const TextureHandle texture = device().CreateTexture(soil);
+    const float left = 3.0195f, right = 45.2422f, top = 2.6289f, seam = 140.4062f, bottom = 282.6289f;
+    const std::vector<Vertex> cells = {
+        {{right, bottom}, kWhite, {1, 1}}, {{right, seam}, kWhite, {1, 0}}, {{left, seam}, kWhite, {0, 0}}, {{left, bottom}, kWhite, {0, 1}},
+        {{right, seam}, kWhite, {1, 1}}, {{right, top}, kWhite, {1, 0.031f}}, {{left, top}, kWhite, {0, 0.031f}}, {{left, seam}, kWhite, {0, 1}}};
+    struct Case {
+        const char* what;
+        std::vector<int> indices;
+    } cases[] = {
+        {"first in the batch", {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}},
+        {"after a triangle of another piece", {0, 1, 2, 0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}},
+        {"the upper cell first", {4, 5, 6, 4, 6, 7, 0, 1, 2, 0, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device().Clear({0, 0, 1, 1});
+        device().DrawTriangles(texture, cells, c.indices);
+        Bitmap frame = device().ReadPixels();
+        for (int y = 4; y < 281; ++y) ASSERT_EQ(Pixel(frame, 20, y), kGreen) << "row " << y;
+    }
+}
+
+// A rectangle blitted covers the pixels its two triangles would, wherever its edges fall.
+TEST_F(RenderDeviceTest, BlittedRectanglesCoverThePixelsOfTheirTriangles) {
+    ASSERT_TRUE(display);
+    Bitmap soil(8, 8);
+    for (size_t i = 0; i < soil.rgba.size(); i += 4) soil.rgba[i + 1] = soil.rgba[i + 3] = 255;
+    const TextureHandle texture = device().CreateTexture(soil);
+    for (float x0 : {3.0f, 3.3f, 3.5f, 3.8f})
+        for (float width : {8.0f, 8.2f, 8.5f, 7.7f, 9.0f}) {
+            SCOPED_TRACE(testing::Message() << "from " << x0 << ", " << width << " wide");
+            const std::vector<Vertex> rect = Rectangle(x0, x0 - 1, x0 + width, x0 + width - 1.6f, kWhite);
+            device().Clear({0, 0, 1, 1});
+            device().DrawTriangles(texture, rect, std::vector<int>{0, 1, 2, 0, 2, 3});
+            Bitmap blitted = device().ReadPixels();
+            // One triangle a call: nothing can take them for a rectangle.
+            device().Clear({0, 0, 1, 1});
+            device().DrawTriangles(texture, rect, std::vector<int>{0, 1, 2});
+            device().DrawTriangles(texture, rect, std::vector<int>{0, 2, 3});
+            Bitmap rasterised = device().ReadPixels();
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 40; ++x) ASSERT_EQ(Pixel(blitted, x, y), Pixel(rasterised, x, y)) << "at " << x << ", " << y;
+        }
+}
+
 }  // namespace
+

@@ -109,6 +109,26 @@ TEST(MeshShapes, PathCoordinatesRunAlongTheUpperEdgeFromTheSeam) {
     }
 }
 
+// A band over the ground mapped along the road: its texture follows the slope, from its upper edge (v 1) to
+// its lower one (v 0), wherever the band lies; projected, it would slide across the band as the road climbs.
+TEST(MeshShapes, TopBandsMappedAlongThePathFollowTheRoad) {
+    Points steps{{0, 0, 0}, {3, 4, 0}, {6, 8, 0}};  // of length 5
+    MeshGenerator g = layer("top", MeshType::top);
+    g.mapping = Mapping::path;
+    g.tile_size = 2;
+    g.gap = -1;
+    g.thickness = 1.25f;
+    MeshData data = g.build_data(steps, {}, std::nullopt, 0.25f, true);
+    ASSERT_EQ(data.uv.size(), 6u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(data.uv[i].x, 0.25f + 2.5f * float(i));
+        EXPECT_FLOAT_EQ(data.uv[5 - i].x, data.uv[i].x);
+        EXPECT_FLOAT_EQ(data.uv[i].y, 1);
+        EXPECT_FLOAT_EQ(data.uv[5 - i].y, 0);
+        EXPECT_FLOAT_EQ(data.vertices[i].y, steps[i].y + 0.25f) << "the band stands a quarter above the road";
+    }
+}
+
 TEST(MeshShapes, ProjectedCoordinatesAtX1234_5) {
     Points vs = MS::bottom_block(get_verts(0, 20, 4, Noise{}), 1);
     auto uv = MS::projected_tcs(vs, {1234.5f, 3, 0}, 10);
