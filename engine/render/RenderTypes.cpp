@@ -52,18 +52,8 @@ void MeshRenderer::Fields(FieldTable<MeshRenderer>& t) {
     t.Inherit<Renderer>().Add("material", &MeshRenderer::material).Add("color", &MeshRenderer::color);
 }
 
-void ParticleSystem::Burst::Fields(FieldTable<Burst>& t) { t.Add("time", &Burst::time).Add("count", &Burst::count); }
-void ParticleSystem::Range::Fields(FieldTable<Range>& t) { t.Add("min", &Range::min).Add("max", &Range::max); }
-
 void ParticleSystem::Fields(FieldTable<ParticleSystem>& t) {
-    using P = ParticleSystem;
-    t.Inherit<Renderer>().Add("sprite", &P::sprite).Add("duration", &P::duration).Add("loop", &P::loop)
-        .Add("playOnAwake", &P::playOnAwake).Add("emissionRate", &P::emissionRate).Add("bursts", &P::bursts)
-        .Add("startLifetime", &P::startLifetime).Add("startSpeed", &P::startSpeed).Add("startSize", &P::startSize)
-        .Add("startRotation", &P::startRotation).Add("angularVelocity", &P::angularVelocity)
-        .Add("startColor", &P::startColor).Add("endColor", &P::endColor).Add("endSizeFactor", &P::endSizeFactor)
-        .Add("shapeRadius", &P::shapeRadius).Add("direction", &P::direction).Add("spread", &P::spread)
-        .Add("gravity", &P::gravity).Add("maxParticles", &P::maxParticles);
+    t.Inherit<Renderer>().Add("sprite", &ParticleSystem::sprite).Inherit<ParticleSettings>();
 }
 
 void ParallaxLayer::Fields(FieldTable<ParallaxLayer>& t) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/UiParticles.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
     ComponentTypes::Register<CanvasGroup>("CanvasGroup");
     ComponentTypes::Register<RectMask2D>("RectMask2D");
     ComponentTypes::Register<Image>("Image");
+    ComponentTypes::Register<UiParticles>("UiParticles");
     ComponentTypes::Register<Text>("Text");
     ComponentTypes::Register<Button>("Button");
     ComponentTypes::Register<Toggle>("Toggle");

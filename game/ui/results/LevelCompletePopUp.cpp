@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Button.h"
-#include "game/camera/ScreenEffects.h"
 #include "game/core/GameManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/LevelData.h"
@@ -13,6 +12,7 @@
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/economy/InventoryManager.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/ParticleEffects.h"
 #include "game/ui/ScoreAnimatorUI.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/RatePrompt.h"
@@ -49,7 +49,7 @@ void LevelCompletePopUp::ResetPopUp() {
 void LevelCompletePopUp::Celebrate() {
     if (AudioManager::IsManagerActive()) AudioManager::Instance()->PlayAudioEffect("LevelCompleted");
     RemoveFireworks();
-    particle = AddParticle("Firework_02", {0, -2, 0});
+    particle = AddParticle("Firework_02", transform(), {0, -2});
 }
 
 void LevelCompletePopUp::RemoveFireworks() {

@@ -64,6 +64,21 @@ TEST_F(Effects, ParticlesBurstLiveTheirLifetimeAndStop) {
     EXPECT_EQ(ps->particleCount(), 6);
 }
 
+TEST_F(Effects, ALoopingBurstGoesOffEveryCycle) {
+    auto* ps = GameObject::Create("Fireworks")->AddComponent<ParticleSystem>();
+    ps->emissionRate = 0;
+    ps->loop = true;
+    ps->duration = 0.5f;
+    ps->bursts = {{0, 3}};
+    ps->startLifetime = {0.2f, 0.2f};
+    Step();  // starts playing: the first burst
+    EXPECT_EQ(ps->particleCount(), 3);
+    StepSeconds(0.4);
+    EXPECT_EQ(ps->particleCount(), 0);
+    StepSeconds(0.15);  // into the second cycle
+    EXPECT_EQ(ps->particleCount(), 3);
+}
+
 TEST_F(Effects, EmissionRateOverTimeAndMaxParticles) {
     auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
     ps->emissionRate = 30;

@@ -13,8 +13,7 @@
 #include "game/core/settings/VelmoraPrefabConstants.h"
 #include "game/ui/results/EndlessModeUnlockedPopUp.h"
 #include "game/ui/results/GameOverPopUp.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiParticles.h"
 #include "game/ui/results/LevelCompletePopUp.h"
 #include "game/ui/results/LevelCompleteStarUI.h"
 #include "game/ui/results/LevelFailedPopUp.h"
@@ -99,28 +98,33 @@ TEST_F(ResultsTest, TheRevealShowsEveryLineAndButtonAndTheEarnedStars) {
 
 TEST_F(ResultsTest, FireworksShowOverAWinUntilItIsRestartedOrPutAway) {
     OpenLevel(Level(1, {}));
-    auto fireworks = [] { return int(engine::Engine::Current().FindObjectsOfType<engine::ParticleSystem>().size()); };
-    int before = fireworks();
+    auto sparks = [] {
+        int n = 0;
+        for (engine::UiParticles* burst : engine::Engine::Current().FindObjectsOfType<engine::UiParticles>()) n += burst->particleCount();
+        return n;
+    };
     LevelCompletePopUp* popUp = Finish<LevelCompletePopUp>(3, true);
     ASSERT_NE(popUp, nullptr);
     Step();
     engine::GameObject* shown = popUp->particle.Get();
-    ASSERT_NE(shown, nullptr) << "the effect document loads and the scene has a camera";
-    EXPECT_NE(shown->transform().parent()->gameObject()->GetComponent<engine::Camera>(), nullptr) << "it stays on screen";
+    ASSERT_NE(shown, nullptr) << "the effect document loads";
+    EXPECT_EQ(shown->transform().parent(), &popUp->transform());
+    EXPECT_EQ(shown->transform().GetSiblingIndex(), 0) << "over the dimmed game, under the panel";
     StepSeconds(1);
-    EXPECT_GT(fireworks(), before);
-    int bursts = fireworks();
+    EXPECT_GT(sparks(), 0);
+    auto bursts = [] { return engine::Engine::Current().FindObjectsOfType<engine::UiParticles>().size(); };
+    const size_t shownBursts = bursts();
     popUp->ResetPopUp();  // shown again from the pool
     Step(2);
-    EXPECT_EQ(fireworks(), bursts) << "one show at a time";
+    EXPECT_EQ(bursts(), shownBursts) << "one show at a time";
     popUp->RestartGame();
     Step(2);
     EXPECT_EQ(popUp->particle.Get(), nullptr);
-    EXPECT_EQ(fireworks(), before);
+    EXPECT_EQ(sparks(), 0);
     popUp->ResetPopUp();
     popUp->ReleasePopUp();
     Step(2);
-    EXPECT_EQ(fireworks(), before) << "going back to the pool puts them away";
+    EXPECT_EQ(sparks(), 0) << "going back to the pool puts them away";
 }
 
 TEST_F(ResultsTest, EachFailReasonHasItsIconAndLine) {
