@@ -31,16 +31,23 @@ void BackgroundColorController::Fields(engine::FieldTable<BackgroundColorControl
     t.Add("bgSprite", &BackgroundColorController::bgSprite);
 }
 
-void BackgroundColorController::Awake() {
+void BackgroundColorController::Awake() { FillColors(); }
+
+// The map's background asks before this object wakes: the palette is filled on the first call either way.
+void BackgroundColorController::FillColors() {
+    if (!colorList.empty()) return;
     for (const char* hex : kEarthTints) colorList.push_back(CorvaneUtilities::HexToColor(hex));
 }
 
 void BackgroundColorController::ChangeBackgroundColor() {
+    FillColors();
     if (!bgSprite) bgSprite = GetComponent<engine::SpriteRenderer>();
     engine::SpriteRenderer* sprite = bgSprite.Get();
-    if (!sprite || colorList.empty() || !GameManager::IsManagerActive() || GameManager::Instance()->mapType != MapType::Earth)
-        return;
-    sprite->color = colorList[size_t(engine::Random::Range(0, int(colorList.size())))];
+    if (!sprite || !GameManager::IsManagerActive() || GameManager::Instance()->mapType != MapType::Earth) return;
+    // Drawn from a copy of the shared generator: the tint follows the run's seed, yet takes no number from
+    // the sequence every seeded drive and stored replay is made of.
+    engine::RandomGenerator peek = engine::Random::Global();
+    sprite->color = colorList[size_t(peek.Range(0, int(colorList.size())))];
 }
 
 void Collectable::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -25,6 +25,9 @@ public:
     static void Fields(engine::FieldTable<BackgroundColorController>& t);
     void Awake() override;
     void ChangeBackgroundColor();  // Earth only: one colour of the list at random
+
+private:
+    void FillColors();
 };
 
 // Touched by a body tagged "Player": its collider goes off and its sprite fades out, then it goes.

@@ -1,6 +1,7 @@
 // What the car meets on a level's road: blades that cut fuel (and say how much), skulls that end the drive, bricks that fall
 // loose, keys that open doors.
 #include "engine/assets/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -258,6 +259,19 @@ TEST_F(ObstacleTest, OnlyEarthTintsItsBackground) {
         bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color) != tint->colorList.end();
         EXPECT_EQ(fromList, map == MapType::Earth);
     }
+}
+
+TEST_F(ObstacleTest, TheEarthTintShowsWhenAskedBeforeItWakesAndTakesNothingFromTheSharedSequence) {
+    GameManager::Instance()->mapType = MapType::Earth;
+    engine::GameObject* background = engine::GameObject::Create("Background");
+    background->SetActive(false);  // as in the map's background, asked while still asleep
+    auto* sprite = background->AddComponent<engine::SpriteRenderer>();
+    sprite->color = engine::Color{0.1f, 0.2f, 0.3f, 1};
+    auto* tint = background->AddComponent<BackgroundColorController>();
+    engine::RandomGenerator before = engine::Random::Global();
+    tint->ChangeBackgroundColor();
+    EXPECT_NE(std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color), tint->colorList.end());
+    EXPECT_EQ(engine::Random::Global().NextUInt(), before.NextUInt()) << "seeded drives and replays stay as they were";
 }
 
 TEST_F(ObstacleTest, ALoopLetsTheCarOutOnceItHasPassedTheTop) {
