@@ -116,9 +116,12 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler.StopOwner(c.id().Key());
     if (c.awoken) c.OnDestroy();
     registry.Unregister(c.id());
-    auto& list = c.owner->components;
+    GameObject& owner = *c.owner;
+    auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it), ++c.owner->componentEdits;  // frees c
+    if (it == list.end()) return;
+    list.erase(it);  // frees c
+    ++owner.componentEdits;
 }
 
 void Engine::DestroyObjectNow(GameObject& root) {

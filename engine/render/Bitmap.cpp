@@ -15,7 +15,12 @@ uint64_t ColorShift::Key() const {
     auto q = [](float v, float step) { return uint64_t(int64_t(std::lround(v / step)) & 0xFFFFF); };
     float h = std::fmod(hue, 360.0f);
     if (h < 0) h += 360;
-    return (q(h, 0.01f) << 40) | (q(saturation, 0.0005f) << 20) | q(brightness, 0.0005f) | (1ull << 63);
+    uint64_t key = ShiftsHsv() ? (q(h, 0.01f) << 40) | (q(saturation, 0.0005f) << 20) | q(brightness, 0.0005f) : 0;
+    if (!(tint == Color::white())) {
+        auto byte = [](float v) { return uint64_t(Mathf::Clamp01(v) * 255 + 0.5f); };
+        key ^= (byte(tint.r) << 24 | byte(tint.g) << 16 | byte(tint.b) << 8 | byte(tint.a)) * 0x9E3779B97F4A7C15ull;
+    }
+    return key | (1ull << 63);
 }
 
 namespace {
@@ -38,10 +43,8 @@ void HsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
     g = gg[sector] + m;
     b = bb[sector] + m;
 }
-}  // namespace
 
-void ApplyColorShift(Bitmap& image, const ColorShift& shift) {
-    if (shift.IsIdentity()) return;
+void ShiftHsv(Bitmap& image, const ColorShift& shift) {
     float dh = std::fmod(shift.hue, 360.0f);
     for (size_t i = 0; i + 4 <= image.rgba.size(); i += 4) {
         uint8_t* p = &image.rgba[i];
@@ -57,6 +60,20 @@ void ApplyColorShift(Bitmap& image, const ColorShift& shift) {
         p[1] = uint8_t(Mathf::Clamp01(g) * 255 + 0.5f);
         p[2] = uint8_t(Mathf::Clamp01(b) * 255 + 0.5f);
     }
+}
+
+void Tint(Bitmap& image, Color tint) {
+    const float k[4] = {Mathf::Clamp01(tint.r), Mathf::Clamp01(tint.g), Mathf::Clamp01(tint.b), Mathf::Clamp01(tint.a)};
+    for (size_t i = 0; i + 4 <= image.rgba.size(); i += 4)
+        for (size_t c = 0; c < 4; ++c) image.rgba[i + c] = uint8_t(float(image.rgba[i + c]) * k[c] + 0.5f);
+}
+
+}  // namespace
+
+void ApplyColorShift(Bitmap& image, const ColorShift& shift) {
+    if (shift.IsIdentity()) return;
+    if (shift.ShiftsHsv()) ShiftHsv(image, shift);
+    if (!(shift.tint == Color::white())) Tint(image, shift.tint);
 }
 
 }  // namespace engine

@@ -27,14 +27,17 @@ struct Bitmap {
 };
 
 // The hue/saturation/brightness recolouring of car paint: hue shifts by degrees, saturation and brightness
-// multiply (1 keeps them). Applied to pixels when a texture is made, never per frame.
+// multiply (1 keeps them); then a tint multiplies every pixel (a large picture tinted for good, such as a
+// sky, is then a plain copy each frame). Applied to pixels when a texture is made, never per frame.
 struct ColorShift {
-    bool enabled = false;
+    bool enabled = false;  // the hue, saturation and brightness apply
     float hue = 0;         // degrees, added to each pixel's hue
     float saturation = 1;  // factor on each pixel's saturation
     float brightness = 1;  // factor on each pixel's value
+    Color tint = Color::white();
     bool operator==(const ColorShift&) const = default;
-    bool IsIdentity() const { return !enabled || (std::fmod(hue, 360.0f) == 0 && saturation == 1 && brightness == 1); }
+    bool ShiftsHsv() const { return enabled && !(std::fmod(hue, 360.0f) == 0 && saturation == 1 && brightness == 1); }
+    bool IsIdentity() const { return !ShiftsHsv() && tint == Color::white(); }
     uint64_t Key() const;  // 0 for the identity; equal paints give equal keys
     static void Fields(FieldTable<ColorShift>& t);
 };

@@ -18,7 +18,7 @@ template <> struct EnumNames<LineTextureMode> {
 
 void ColorShift::Fields(FieldTable<ColorShift>& t) {
     t.Add("enabled", &ColorShift::enabled).Add("hue", &ColorShift::hue).Add("saturation", &ColorShift::saturation)
-        .Add("brightness", &ColorShift::brightness);
+        .Add("brightness", &ColorShift::brightness).Add("tint", &ColorShift::tint);
 }
 
 void Renderer::Fields(FieldTable<Renderer>& t) {

@@ -35,7 +35,7 @@ void SpriteRenderer::Draw(Painter& painter, const CameraView& view) {
     Vector3 s = transform().lossyScale();
     float scale = 0.5f * (std::fabs(s.x) + std::fabs(s.y));
     float raster = view.pixelsPerUnit * scale / sprite->pixelsPerUnit;
-    painter.Quad(sprite->texture.get(), raster, colorShift.enabled ? &colorShift : nullptr, c, uv, Color32::From(color));
+    painter.Quad(sprite->texture.get(), raster, colorShift.IsIdentity() ? nullptr : &colorShift, c, uv, Color32::From(color));
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();   // tint; alpha fades
     bool flipX = false, flipY = false;
-    ColorShift colorShift;          // car paint: applied when the texture is made, cached per paint
+    ColorShift colorShift;          // car paint or a lasting tint: applied when the texture is made, cached per paint
 
     void SetColorShift(float hue, float saturation, float brightness) {
         colorShift = {true, hue, saturation, brightness};

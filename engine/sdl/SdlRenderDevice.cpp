@@ -166,10 +166,23 @@ std::optional<UprightQuad> UprightAt(std::span<const Vertex> vertices, std::span
         if (i < 0 || size_t(i) >= vertices.size()) return std::nullopt;
         corners[k] = &vertices[size_t(i)];
     }
-    std::optional<UprightQuad> quad = Upright(corners, t ? t->width : 0, t ? t->height : 0);
-    if (quad && t && !(quad->color == Color32{})) return std::nullopt;  // a tinted texture: triangles
-    return quad;
+    return Upright(corners, t ? t->width : 0, t ? t->height : 0);
 }
+// A tinted rectangle is a copy with the texture's colour and alpha modulated for it (a tinted sky, a
+// faded sprite): the copy stays a blit, several times faster than the same pixels as triangles.
+void CopyTinted(SDL_Renderer* renderer, const SdlRenderDevice::DeviceTexture& t, const UprightQuad& quad) {
+    const Color32 c = quad.color;
+    const bool tinted = !(c == Color32{});
+    SDL_BlendMode own = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(t.texture, &own);
+    const bool fades = c.a != 255 && own == SDL_BLENDMODE_NONE;  // an opaque picture faded out blends
+    if (tinted) SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b), SDL_SetTextureAlphaMod(t.texture, c.a);
+    if (fades) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer, t.texture, &quad.source, &quad.destination);
+    if (fades) SDL_SetTextureBlendMode(t.texture, own);
+    if (tinted) SDL_SetTextureColorMod(t.texture, 255, 255, 255), SDL_SetTextureAlphaMod(t.texture, 255);
+}
+
 }  // namespace
 
 // With the software renderer, upright rectangles among the triangles are copied rectangle by rectangle: it
@@ -198,7 +211,7 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, std::span<const Verte
             q += 6;
             drawn = q;
             if (t) {
-                SDL_RenderCopyF(renderer_, t->texture, &quad->source, &quad->destination);
+                CopyTinted(renderer_, *t, *quad);
                 continue;
             }
             SDL_SetRenderDrawBlendMode(renderer_, quad->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

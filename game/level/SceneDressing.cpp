@@ -46,8 +46,9 @@ void BackgroundColorController::ChangeBackgroundColor() {
     if (!sprite || !GameManager::IsManagerActive() || GameManager::Instance()->mapType != MapType::Earth) return;
     // Drawn from a copy of the shared generator: the tint follows the run's seed, yet takes no number from
     // the sequence every seeded drive and stored replay is made of.
+    // The tint is baked into the sky's picture, which stays a plain copy each frame.
     engine::RandomGenerator peek = engine::Random::Global();
-    sprite->color = colorList[size_t(peek.Range(0, int(colorList.size())))];
+    sprite->colorShift.tint = colorList[size_t(peek.Range(0, int(colorList.size())))];
 }
 
 void Collectable::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -19,6 +19,8 @@ TEST(ColorShift, HueSaturationAndBrightnessChangePixels) {
         {{true, 0, 0, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}},
         {{true, 0, 1, 0.5f}, {1, 0, 0, 0.5f}, {0.5f, 0, 0, 0.5f}},
         {{false, 120, 1, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {{false, 0, 1, 1, {0.5f, 1, 0.25f, 1}}, {1, 1, 1, 1}, {0.5f, 1, 0.25f, 1}},  // a tint multiplies
+        {{true, 120, 1, 1, {0.5f, 0.5f, 0.5f, 1}}, {1, 0, 0, 1}, {0, 0.5f, 0, 1}},   // after the shift
     };
     for (const Case& c : cases) {
         Bitmap image(2, 1);
@@ -37,6 +39,10 @@ TEST(ColorShift, EqualPaintsShareACacheKey) {
     EXPECT_EQ((ColorShift{true, 360, 1, 1}).Key(), 0u);
     EXPECT_EQ((ColorShift{true, 30, 0.8f, 1.1f}).Key(), (ColorShift{true, 390, 0.8f, 1.1f}).Key());
     EXPECT_NE((ColorShift{true, 30, 0.8f, 1.1f}).Key(), (ColorShift{true, 30, 0.9f, 1.1f}).Key());
+    const ColorShift tinted{false, 0, 1, 1, {0.7f, 0.7f, 1, 1}};
+    EXPECT_NE(tinted.Key(), 0u) << "a tint alone is a paint";
+    EXPECT_EQ(tinted.Key(), (ColorShift{false, 90, 2, 1, {0.7f, 0.7f, 1, 1}}).Key()) << "a disabled shift adds nothing";
+    EXPECT_NE(tinted.Key(), (ColorShift{false, 0, 1, 1, {0.7f, 0.8f, 1, 1}}).Key());
 }
 
 class Effects : public velmora_test::EngineTest {};

@@ -252,11 +252,12 @@ TEST_F(ObstacleTest, OnlyEarthTintsItsBackground) {
         GameManager::Instance()->mapType = map;
         engine::GameObject* background = engine::GameObject::Create("Background");
         auto* sprite = background->AddComponent<engine::SpriteRenderer>();
-        sprite->color = engine::Color{0.1f, 0.2f, 0.3f, 1};
+        sprite->colorShift.tint = engine::Color{0.1f, 0.2f, 0.3f, 1};
         auto* tint = background->AddComponent<BackgroundColorController>();
         ASSERT_EQ(tint->colorList.size(), 7u);
         tint->ChangeBackgroundColor();
-        bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color) != tint->colorList.end();
+        const engine::Color shown = sprite->colorShift.tint;
+        bool fromList = std::find(tint->colorList.begin(), tint->colorList.end(), shown) != tint->colorList.end();
         EXPECT_EQ(fromList, map == MapType::Earth);
     }
 }
@@ -266,11 +267,11 @@ TEST_F(ObstacleTest, TheEarthTintShowsWhenAskedBeforeItWakesAndTakesNothingFromT
     engine::GameObject* background = engine::GameObject::Create("Background");
     background->SetActive(false);  // as in the map's background, asked while still asleep
     auto* sprite = background->AddComponent<engine::SpriteRenderer>();
-    sprite->color = engine::Color{0.1f, 0.2f, 0.3f, 1};
+    sprite->colorShift.tint = engine::Color{0.1f, 0.2f, 0.3f, 1};
     auto* tint = background->AddComponent<BackgroundColorController>();
     engine::RandomGenerator before = engine::Random::Global();
     tint->ChangeBackgroundColor();
-    EXPECT_NE(std::find(tint->colorList.begin(), tint->colorList.end(), sprite->color), tint->colorList.end());
+    EXPECT_NE(std::find(tint->colorList.begin(), tint->colorList.end(), sprite->colorShift.tint), tint->colorList.end());
     EXPECT_EQ(engine::Random::Global().NextUInt(), before.NextUInt()) << "seeded drives and replays stay as they were";
 }
 
