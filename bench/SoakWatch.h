@@ -35,6 +35,21 @@ inline double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The scene's car, found by its tag and remembered until the drive is over.
+class SceneCar {
+public:
+    velmora::CarController* Get(engine::Engine& e) {
+        if (!car)
+            if (engine::GameObject* tagged = e.FindWithTag(velmora::VelmoraConstants::TAG_CAR))
+                car = tagged->GetComponent<velmora::CarController>();
+        return car.Get();
+    }
+    void Forget() { car = {}; }
+
+private:
+    engine::Ref<velmora::CarController> car;
+};
+
 class SoakWatch {
 public:
     static constexpr int64_t kMinute = 60 * 60;  // frames

@@ -106,8 +106,7 @@ public:
         ++frame;
         watch.EveryFrame(e, frame);
         if (!started) return StartWhenReady(e), true;
-        velmora::CarController* car = Car(e);
-        if (car && car->IsPrepared()) Watch(e, *car);
+        if (velmora::CarController* c = car.Get(e); c && c->IsPrepared()) Watch(e, *c);
         return true;
     }
 
@@ -127,12 +126,6 @@ private:
         game->SelectMap(velmora::MapType::Earth);
         engine::PhysicsWorld::Get().SetGravity({0, -game->GetMapInfo(velmora::MapType::Earth)->gravity});
         velmora::GameManager::LoadScene(velmora::VelmoraConstants::SCENE_GAME);
-    }
-    velmora::CarController* Car(engine::Engine& e) {
-        if (!car)
-            if (engine::GameObject* tagged = e.FindWithTag(velmora::VelmoraConstants::TAG_CAR))
-                car = tagged->GetComponent<velmora::CarController>();
-        return car.Get();
     }
     void Watch(engine::Engine& e, velmora::CarController& c) {
         if (!autoplayer) {
@@ -166,7 +159,7 @@ private:
             metres += current;
             current = 0;
             sawDriving = false;
-            car = {};
+            car.Forget();
             autoplayer = {};
             terrain = {};
             ++scenesLoaded;
@@ -174,7 +167,7 @@ private:
         }
     }
 
-    engine::Ref<velmora::CarController> car;
+    velmora_bench::SceneCar car;
     engine::Ref<velmora::Autoplayer> autoplayer;
     engine::Ref<Hillforge2D::Hillforge> terrain;
 };

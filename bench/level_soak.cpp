@@ -37,7 +37,7 @@ public:
         ++frame;
         watch.EveryFrame(e, frame);
         if (level == 0) return StartWhenReady(e), true;
-        if (velmora::CarController* c = Car(e); c && c->IsPrepared()) Watch(e, *c);
+        if (velmora::CarController* c = car.Get(e); c && c->IsPrepared()) Watch(e, *c);
         return true;
     }
 
@@ -59,14 +59,8 @@ private:
         velmora::GameManager::Instance()->SelectLevel(*info);
         velmora::GameManager::LoadScene(velmora::VelmoraConstants::SCENE_GAME);
         opened = frame;
-        car = {};
+        car.Forget();
         autoplayer = {};
-    }
-    velmora::CarController* Car(engine::Engine& e) {
-        if (!car)
-            if (engine::GameObject* tagged = e.FindWithTag(velmora::VelmoraConstants::TAG_CAR))
-                car = tagged->GetComponent<velmora::CarController>();
-        return car.Get();
     }
     void Watch(engine::Engine& e, velmora::CarController& c) {
         if (!autoplayer) {
@@ -86,7 +80,7 @@ private:
 
     int level = 0;  // 0: start-up not done yet
     int64_t opened = 0;
-    engine::Ref<velmora::CarController> car;
+    velmora_bench::SceneCar car;
     engine::Ref<velmora::Autoplayer> autoplayer;
 };
 
